@@ -1,0 +1,65 @@
+#include "core/button_store.h"
+
+#include <system_error>
+
+#include "core/app_error.h"
+#include "core/atomic_file.h"
+#include "core/text_codec.h"
+#include "core/text_helpers.h"
+
+namespace zd {
+
+int grid_index_of(std::string_view component_name) {
+    return Number_From_Field(component_name, ",", 1);
+}
+
+int slot_of_grid_button(std::string_view component_name, int first_visible_group) {
+    return grid_index_of(component_name) + (first_visible_group - 1) * kButtonsPerGroup;
+}
+
+int slot_at(int first_visible_group, int column, int row) {
+    return (first_visible_group + column - 1) * kButtonsPerGroup + row + 1;
+}
+
+int group_of_slot(int slot) { return (slot - 1) / kButtonsPerGroup + 1; }
+
+std::string caption_key(int slot) { return "Button" + std::to_string(slot) + "_Caption"; }
+
+std::string group_name_key(int group) {
+    return "Button_Group" + std::to_string(group) + "_Caption";
+}
+
+std::string group_display_name(int group) { return "Group = " + std::to_string(group); }
+
+std::filesystem::path definition_file_path(const std::filesystem::path& executable_directory,
+                                           int slot) {
+    return executable_directory / ("KQ" + std::to_string(slot) + ".mem");
+}
+
+std::string display_path(const std::filesystem::path& path) {
+    auto preferred = path;
+    preferred.make_preferred();
+    const auto text = preferred.u8string();
+    return {text.begin(), text.end()};
+}
+
+std::string read_definition(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return {};
+    }
+    std::string bytes;
+    if (!read_whole_file(file, bytes)) {
+        throw AppError(cannot_open_file_message(display_path(file)));
+    }
+    return normalise_line_breaks(decode_file_text(bytes));
+}
+
+void write_definition(const std::filesystem::path& file, std::string_view text) {
+    if (!write_file_atomically(file, encode_file_text(text))) {
+        throw AppError(cannot_create_file_message(display_path(file)));
+    }
+}
+
+}  // namespace zd

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zd {
+
+// The keys of "plet.ini" with their types and their defaults when absent.
+namespace settings {
+
+inline constexpr std::string_view kFileName = "plet.ini";
+inline constexpr std::string_view kSection = "plet";
+
+struct BoolKey {
+    std::string_view name;
+    bool fallback;
+};
+struct IntegerKey {
+    std::string_view name;
+    std::int32_t fallback;
+};
+struct StringKey {
+    std::string_view name;
+    std::string_view fallback;
+};
+
+inline constexpr BoolKey View_15_Buttons_Option{"View_15_Buttons_Option", true};
+inline constexpr BoolKey View_30_Buttons_Option{"View_30_Buttons_Option", false};
+inline constexpr BoolKey View_45_Buttons_Option{"View_45_Buttons_Option", false};
+inline constexpr BoolKey View_60_Buttons_Option{"View_60_Buttons_Option", false};
+inline constexpr IntegerKey window_top_posn{"window_top_posn", 100};
+inline constexpr IntegerKey window_left_posn{"window_left_posn", 100};
+inline constexpr IntegerKey window_ClientWidth{"window_ClientWidth", 305};
+inline constexpr IntegerKey window_Height{"window_Height", 419};
+inline constexpr BoolKey AutoMinimise_after_ButtonPress_Option{
+    "AutoMinimise_after_ButtonPress_Option", false};
+inline constexpr IntegerKey Button_Group_SpinEdit{"Button_Group_SpinEdit", 1};
+inline constexpr BoolKey Always_on_Top_Option{"Always_on_Top_Option", false};
+inline constexpr BoolKey Dont_Show_Button_Drag_Message_CheckBox{
+    "Dont_Show_Button_Drag_Message_CheckBox", false};
+inline constexpr BoolKey Dont_Show_Button_Delete_Message_CheckBox{
+    "Dont_Show_Button_Delete_Message_CheckBox", false};
+inline constexpr BoolKey Auto_Run_at_Windows_Startup_Option{"Auto_Run_at_Windows_Startup_Option",
+                                                            false};
+inline constexpr BoolKey WindowState_wsMaximized{"WindowState_wsMaximized", false};
+inline constexpr BoolKey Minimise_Application_On_StartUp_Option{
+    "Minimise_Application_On_StartUp_Option", false};
+
+// The designed grid-button font: navy "Times New Roman", 10 points (13 pixels at 96 dpi).
+inline constexpr std::uint32_t kDesignedFontColour = 8388608;  // 0x800000: blue in the high byte
+inline constexpr std::string_view kDesignedFontName = "Times New Roman";
+inline constexpr std::int32_t kDesignedFontSize = 10;
+
+inline constexpr IntegerKey Font_Color{"Font.Color", static_cast<std::int32_t>(kDesignedFontColour)};
+inline constexpr StringKey Font_Name{"Font.Name", kDesignedFontName};
+inline constexpr IntegerKey Font_Size{"Font.Size", kDesignedFontSize};
+inline constexpr BoolKey Font_fsBold{"Font.fsBold", true};
+inline constexpr BoolKey Font_fsUnderline{"Font.fsUnderline", false};
+inline constexpr BoolKey Font_fsItalic{"Font.fsItalic", false};
+
+}  // namespace settings
+}  // namespace zd
