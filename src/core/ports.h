@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +26,7 @@ enum class MessageButton { Yes, No, Ok, Cancel };
 // Modal message boxes: shows `text` with the given buttons and returns the one chosen.
 // Closing the box without a choice answers Cancel when offered, else No, else OK.
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     virtual MessageButton ask(MessageKind kind, std::string_view text,
                               const std::vector<MessageButton>& buttons) = 0;
@@ -53,7 +56,7 @@ struct FileAttributes {
 };
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     // Renames within one volume; fails (false) when `to` already exists.
     virtual bool rename_no_replace(const std::filesystem::path& from,
@@ -67,6 +70,74 @@ public:
     virtual ExclusiveOpenResult probe_exclusive_open(const std::filesystem::path& file) = 0;
     // Sets exactly these attributes; true when reading them back gives the same.
     virtual bool set_attributes(const std::filesystem::path& file, FileAttributes attributes) = 0;
+};
+
+// The registry operations auto-run needs. Text is UTF-8; the backend converts it.
+enum class RegistryRoot {
+    LocalMachine,  // machine-wide on Windows; the user's own autostart folder elsewhere
+};
+
+enum class RegistryValueType {
+    String,  // a text value (REG_SZ, REG_EXPAND_SZ; on other systems a desktop entry with Exec)
+    Other,   // anything else: reading it as text is "Invalid data type"
+};
+
+struct RegistryValue {
+    RegistryValueType type = RegistryValueType::String;
+    std::size_t size = 0;  // bytes stored; 0 for an empty value
+    std::string text;      // the text of a String value, without any terminator
+};
+
+// An open registry key. Destroying it closes the key, so a key never outlives the helper
+// call that opened it, also when that call throws.
+class RegistryKey {
+  public:
+    virtual ~RegistryKey() = default;
+    // Writes `data` as a string value; false when the system refused the write.
+    virtual bool write_string(std::string_view name, std::string_view data) = 0;
+    // The value's size, type and data; nothing when the value does not exist.
+    virtual std::optional<RegistryValue> read_value(std::string_view name) = 0;
+    virtual bool delete_value(std::string_view name) = 0;
+    virtual bool value_exists(std::string_view name) = 0;
+};
+
+class Registry {
+  public:
+    virtual ~Registry() = default;
+    // Whether the existing key can be opened with every right (reading, writing, deleting).
+    virtual bool can_open_with_full_access(RegistryRoot root, std::string_view key_path) = 0;
+    // Opens the existing key with every right, never creating it; null when it cannot.
+    virtual std::unique_ptr<RegistryKey> open_existing(RegistryRoot root,
+                                                       std::string_view key_path) = 0;
+};
+
+// Starts other programs; none of them is waited for, and whether they start is not reported.
+class Launcher {
+  public:
+    virtual ~Launcher() = default;
+    // Whether the system's text viewer is there to be started.
+    virtual bool viewer_exists() = 0;
+    virtual void open_in_viewer(const std::filesystem::path& document) = 0;
+    // Opens a web or "mailto:" address with the desktop's program for it.
+    virtual void open_url(std::string_view url) = 0;
+};
+
+// Memory figures in bytes. The page-file pair is the system's second store: the commit
+// limit and what is left of it on Windows, swap elsewhere.
+struct MemoryStatus {
+    std::uint64_t total_physical = 0;
+    std::uint64_t available_physical = 0;
+    std::uint64_t total_page_file = 0;
+    std::uint64_t available_page_file = 0;
+};
+
+class SystemInfo {
+  public:
+    virtual ~SystemInfo() = default;
+    // Nothing when the system does not tell.
+    virtual std::optional<MemoryStatus> memory_status() = 0;
+    // The full path of the running executable; empty when the system does not tell.
+    virtual std::filesystem::path executable_path() = 0;
 };
 
 }  // namespace zd

@@ -70,8 +70,8 @@ bool PlatformFileSystem::set_attributes(const std::filesystem::path& file,
         return false;
     }
     constexpr mode_t write_bits = S_IWUSR | S_IWGRP | S_IWOTH;
-    const mode_t mode = attributes.read_only ? (status.st_mode & ~write_bits)
-                                             : (status.st_mode | S_IWUSR);
+    const mode_t mode =
+        attributes.read_only ? (status.st_mode & ~write_bits) : (status.st_mode | S_IWUSR);
     if (::chmod(file.c_str(), mode & 07777) != 0 || ::stat(file.c_str(), &status) != 0) {
         return false;
     }

@@ -1,0 +1,135 @@
+#include "gui/main_form.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWindow>
+
+#include "core/app_error.h"
+#include "core/settings_keys.h"
+#include "gui/main_form_guard.h"
+#include "gui/paging_icons.h"
+
+namespace zd {
+namespace {
+
+constexpr int kGridLeft = 4;
+constexpr int kGridTop = 28;
+constexpr int kColumnPitch = 180;
+constexpr int kRowPitch = 22;
+constexpr int kButtonWidth = 175;
+constexpr int kButtonHeight = 22;
+constexpr int kDesignedClientWidth = 305;
+constexpr int kDesignedClientHeight = 361;
+
+QFont designed_font() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(settings::kDesignedFontSize);
+    return font;
+}
+
+QToolButton* make_paging_button(QWidget* parent, const char* name, const char* hint,
+                                PagingDirection direction, QRect geometry) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromLatin1(hint));
+    button->setIcon(paging_icon(direction));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(true);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* make_group_label(QWidget* parent, const char* name, QRect geometry) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setFont(designed_font());
+    return label;
+}
+
+}  // namespace
+
+TMainForm1::TMainForm1(MainFormContext context) : context_(std::move(context)) {
+    setObjectName(QStringLiteral("MainForm1"));
+    setWindowTitle(QStringLiteral("MainForm1"));
+    setCentralWidget(new QWidget(this));
+    centralWidget()->setObjectName(QStringLiteral("ClientArea"));
+    build_header();
+    build_grid();
+    build_menu();
+    connect_handlers();
+
+    Timer1.setInterval(50);
+    Timer1.setSingleShot(false);
+    resize(kDesignedClientWidth, kDesignedClientHeight);
+}
+
+TMainForm1::~TMainForm1() = default;
+
+void TMainForm1::build_header() {
+    QWidget* client = centralWidget();
+    First_Button_Group_SpeedButton = make_paging_button(client, "First_Button_Group_SpeedButton",
+                                                        "Jump to the First Button Group",
+                                                        PagingDirection::First, {3, 3, 23, 23});
+    Previous_Button_Group_SpeedButton =
+        make_paging_button(client, "Previous_Button_Group_SpeedButton", "Previous Button Group",
+                           PagingDirection::Previous, {26, 3, 22, 23});
+    Button_Group_Name_Edit = new QLineEdit(client);
+    Button_Group_Name_Edit->setObjectName(QStringLiteral("Button_Group_Name_Edit"));
+    Button_Group_Name_Edit->setGeometry(48, 3, 84, 23);
+    Button_Group_Name_Edit->setFont(designed_font());
+    Next_Button_Group_SpeedButton =
+        make_paging_button(client, "Next_Button_Group_SpeedButton", "Next Button Group",
+                           PagingDirection::Next, {133, 3, 22, 23});
+    Last_Button_Group_SpeedButton =
+        make_paging_button(client, "Last_Button_Group_SpeedButton", "Jump to the Last Button Group",
+                           PagingDirection::Last, {155, 3, 23, 23});
+    Button_Group_2_Name_Label =
+        make_group_label(client, "Button_Group_2_Name_Label", {184, 6, 172, 16});
+    Button_Group_3_Name_Label =
+        make_group_label(client, "Button_Group_3_Name_Label", {363, 6, 172, 16});
+    Button_Group_4_Name_Label =
+        make_group_label(client, "Button_Group_4_Name_Label", {544, 6, 172, 16});
+}
+
+void TMainForm1::build_grid() {
+    GridFont designed{designed_font(), QColor(0, 0, 128)};
+    for (int i = 0; i < kGridButtons; ++i) {
+        auto* button = new QPushButton(centralWidget());
+        button->setObjectName(QStringLiteral("BitBtn%1").arg(i + 1));
+        const int column = i / 15;
+        const int row = i % 15;
+        button->setGeometry(kGridLeft + kColumnPitch * column, kGridTop + kRowPitch * row,
+                            kButtonWidth, kButtonHeight);
+        button->setAutoDefault(false);
+        apply_grid_font(*button, designed);
+        BitBtn[static_cast<std::size_t>(i)] = button;
+    }
+}
+
+void TMainForm1::connect_handlers() {
+    connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    connect(First_Button_Group_SpeedButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { First_Button_Group_SpeedButtonClick(); }); });
+    connect(Previous_Button_Group_SpeedButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { Previous_Button_Group_SpeedButtonClick(); }); });
+    connect(Next_Button_Group_SpeedButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { Next_Button_Group_SpeedButtonClick(); }); });
+    connect(Last_Button_Group_SpeedButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { Last_Button_Group_SpeedButtonClick(); }); });
+    connect(Button_Group_Name_Edit, &QLineEdit::textChanged, this,
+            [this] { Button_Group_Name_EditChange(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            [this](QWindow* window) { track_focus_window(window); });
+}
+
+std::filesystem::path TMainForm1::settings_path() const {
+    return context_.executable_directory / settings::kFileName;
+}
+
+}  // namespace zd

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/grid_paging.h"
+#include "core/ports.h"
+#include "gui/grid_font.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QWindow;
+
+namespace zd {
+
+class ModalUi;
+
+// What the main window needs from outside: where its files live and how it talks to the user.
+struct MainFormContext {
+    std::filesystem::path executable_directory;
+    std::string executable_file_name;  // without its directory, as messages name it
+    Prompter& prompter;
+    ModalUi& modal_ui;
+};
+
+// The main window: the grid of 60 buttons, the paging header and the menus.
+// Its implementation is split by concern into main_form_*.cpp.
+class TMainForm1 final : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    static constexpr int kGridButtons = 60;
+
+    explicit TMainForm1(MainFormContext context);
+    ~TMainForm1() override;
+
+    // Start-up and close.
+    void FormShow();
+    void FormActivate();
+    void Timer1Timer();
+    void ExitOptionClick();
+    void Save_Main_Window_Settings();
+
+    // Grid, view and paging.
+    void Refresh_Button_Grid();
+    void View_15_to_60_Buttons_OptionClick(QAction* sender);
+    void FormResize();
+    void Take_Layout_Snapshot();
+    void Rescale_From_Layout_Snapshot();
+    void First_Button_Group_SpeedButtonClick();
+    void Previous_Button_Group_SpeedButtonClick();
+    void Next_Button_Group_SpeedButtonClick();
+    void Last_Button_Group_SpeedButtonClick();
+    void Save_Group_Name_If_Changed();
+    void Button_Group_Name_EditChange();
+
+    // Window options.
+    void AutoMinimise_after_ButtonPress_OptionClick();
+    void Toggle_Always_On_Top();
+    void Minimise_Application_On_StartUp_OptionClick();
+
+    // Client area, as the designed layout measures it: the window without its menu bar.
+    int client_width() const;
+    int client_height() const;
+    void set_client_width(int width);
+    void set_client_height(int height);
+    // Outer height: frame, caption and menu included.
+    int outer_height() const;
+    void set_outer_height(int height);
+
+    int column_count() const;
+    QPushButton* grid_button(int index) const {
+        return BitBtn[static_cast<std::size_t>(index - 1)];
+    }
+    QString caption_of(int index) const;
+    std::filesystem::path settings_path() const;
+    const MainFormContext& context() const { return context_; }
+
+    // State kept as plain values where the window keeps hidden controls.
+    bool Application_Is_Starting_Up_CheckBox = false;
+    bool Dont_Show_Button_Drag_Message_CheckBox = false;
+    bool Dont_Show_Button_Delete_Message_CheckBox = false;
+    bool Button_Group_Changed_CheckBox = false;
+    bool Do_Not_Sale_CheckBox = false;
+    GroupSpin Button_Group_SpinEdit;
+    std::vector<std::string> Scaling_ListBox;
+    QTimer Timer1;
+    GridFont FontDialog1;  // the kept button font
+
+    // Widgets, named as their objectName.
+    QToolButton* First_Button_Group_SpeedButton = nullptr;
+    QToolButton* Previous_Button_Group_SpeedButton = nullptr;
+    QLineEdit* Button_Group_Name_Edit = nullptr;
+    QToolButton* Next_Button_Group_SpeedButton = nullptr;
+    QToolButton* Last_Button_Group_SpeedButton = nullptr;
+    QLabel* Button_Group_2_Name_Label = nullptr;
+    QLabel* Button_Group_3_Name_Label = nullptr;
+    QLabel* Button_Group_4_Name_Label = nullptr;
+    std::array<QPushButton*, kGridButtons> BitBtn{};
+
+    // Menu items, named as their objectName.
+    QAction* AutoMinimise_after_ButtonPress_Option = nullptr;
+    QAction* Always_on_Top_Option = nullptr;
+    QAction* Auto_Run_at_Windows_Startup_Option = nullptr;
+    QAction* Minimise_Application_On_StartUp_Option = nullptr;
+    QAction* Button_DragMove_Mode_Option = nullptr;
+    QAction* Erase_Button_Mode_Option = nullptr;
+    QAction* Change_Button_Font_Option = nullptr;
+    QAction* Change_Button_Font_Colour_Option = nullptr;
+    QAction* Jump_To_Button_Group_Option = nullptr;
+    QAction* View_15_Buttons_Option = nullptr;
+    QAction* View_30_Buttons_Option = nullptr;
+    QAction* View_45_Buttons_Option = nullptr;
+    QAction* View_60_Buttons_Option = nullptr;
+    QAction* ExitOption = nullptr;
+    QAction* SortClipboardText1 = nullptr;
+    QAction* WordWrap_Clipboard_Text_Option = nullptr;
+    QAction* WordWrap_And_Prefix_Clipboard_Text_Option = nullptr;
+    QAction* UPPERCASE_Clipboard_Text_Option = nullptr;
+    QAction* lowercase_Clipboard_Text_Option = nullptr;
+    QAction* Titlecase_Clipboard_Text_Option = nullptr;
+    QAction* View_Readme_file_Option = nullptr;
+    QAction* View_Shareware_Catalog_Option = nullptr;
+    QAction* AboutOption = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void build_header();
+    void build_grid();
+    void build_menu();
+    QAction* add_option(QMenu* menu, const char* caption, const char* name, bool checkable);
+    void connect_handlers();
+    // Every event handler runs through this: an AppError ends the handler and is shown in the
+    // application error box.
+    template <typename Handler>
+    void guarded(Handler&& handler);
+
+    // The owned components in their fixed order, as the layout snapshot lists them.
+    std::vector<QWidget*> snapshot_components() const;
+    void set_caption(int index, const QString& caption);
+    void apply_font_to_grid(const GridFont& font);
+    void read_start_settings(bool& maximise);
+    void apply_pending_outer_height();
+    void minimise_application();
+    bool ask_close_without_saving();
+    void track_focus_window(QWindow* window);
+
+    MainFormContext context_;
+    bool shown_once_ = false;
+    bool activated_once_ = false;
+    // Whether the window that had the focus before the main window took it was one of the
+    // program's own (a dialog or message box), not another application or none.
+    bool focus_came_from_own_window_ = false;
+    bool focus_is_in_program_ = false;
+    int pending_outer_height_ = 0;
+};
+
+}  // namespace zd

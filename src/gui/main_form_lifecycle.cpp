@@ -1,0 +1,219 @@
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "core/button_font.h"
+#include "core/button_store.h"
+#include "core/ini_file.h"
+#include "core/settings_keys.h"
+#include "gui/main_form.h"
+#include "gui/main_form_guard.h"
+#include "gui/qt_text.h"
+
+namespace zd {
+
+void TMainForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_once_) {
+        shown_once_ = true;
+        guarded([this] { FormShow(); });
+    }
+}
+
+void TMainForm1::FormShow() {
+    Application_Is_Starting_Up_CheckBox = true;
+    const QRect last_row = grid_button(15)->geometry();
+    set_client_height(last_row.top() + last_row.height() + Button_Group_Name_Edit->y());
+    Take_Layout_Snapshot();
+    Button_Group_SpinEdit.set_maximum(kGroupCount);
+    for (int index = 1; index <= kGridButtons; ++index) {
+        set_caption(index, QString());
+    }
+
+    bool maximise = false;
+    read_start_settings(maximise);
+
+    Refresh_Button_Grid();
+    Scaling_ListBox.clear();
+
+    const GridFont designed = grid_font_of(*grid_button(1));
+    ButtonFont font = to_button_font(designed);
+    Load_Button_Font_Settings(font, IniFile::open(settings_path()), settings::kSection, font.colour,
+                              font.name, font.size_points);
+    apply_font_to_grid(to_grid_font(font));
+    FontDialog1 = to_grid_font(font);
+
+    Take_Layout_Snapshot();
+
+    const QString title = to_qstring(kApplicationTitle);
+    QApplication::setApplicationDisplayName(title);
+    setWindowTitle(title);
+
+    if (maximise) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    Always_on_Top_Option->setChecked(!Always_on_Top_Option->isChecked());
+    Toggle_Always_On_Top();
+}
+
+void TMainForm1::read_start_settings(bool& maximise) {
+    const IniFile settings = IniFile::open(settings_path());
+    const auto read = [&settings](const settings::BoolKey& key) {
+        return settings.read_bool(settings::kSection, key.name, key.fallback);
+    };
+    const auto read_integer = [&settings](const settings::IntegerKey& key) {
+        return settings.read_integer(settings::kSection, key.name, key.fallback);
+    };
+
+    View_15_Buttons_Option->setChecked(read(settings::View_15_Buttons_Option));
+    View_30_Buttons_Option->setChecked(read(settings::View_30_Buttons_Option));
+    View_45_Buttons_Option->setChecked(read(settings::View_45_Buttons_Option));
+    View_60_Buttons_Option->setChecked(read(settings::View_60_Buttons_Option));
+    const int view =
+        startup_view(View_15_Buttons_Option->isChecked(), View_30_Buttons_Option->isChecked(),
+                     View_45_Buttons_Option->isChecked());
+    View_15_to_60_Buttons_OptionClick(
+        findChild<QAction*>(QStringLiteral("View_%1_Buttons_Option").arg(view)));
+
+    move(x(), read_integer(settings::window_top_posn));
+    move(read_integer(settings::window_left_posn), y());
+    set_client_width(read_integer(settings::window_ClientWidth));
+    set_outer_height(read_integer(settings::window_Height));
+
+    AutoMinimise_after_ButtonPress_Option->setChecked(
+        read(settings::AutoMinimise_after_ButtonPress_Option));
+    Button_Group_SpinEdit.set_value(read_integer(settings::Button_Group_SpinEdit));
+    Always_on_Top_Option->setChecked(read(settings::Always_on_Top_Option));
+    Dont_Show_Button_Drag_Message_CheckBox = read(settings::Dont_Show_Button_Drag_Message_CheckBox);
+    Dont_Show_Button_Delete_Message_CheckBox =
+        read(settings::Dont_Show_Button_Delete_Message_CheckBox);
+    Auto_Run_at_Windows_Startup_Option->setChecked(
+        read(settings::Auto_Run_at_Windows_Startup_Option));
+    maximise = read(settings::WindowState_wsMaximized);
+    Minimise_Application_On_StartUp_Option->setChecked(
+        read(settings::Minimise_Application_On_StartUp_Option));
+}
+
+void TMainForm1::apply_font_to_grid(const GridFont& font) {
+    apply_grid_font(*Button_Group_Name_Edit, font);
+    apply_grid_font(*Button_Group_2_Name_Label, font);
+    apply_grid_font(*Button_Group_3_Name_Label, font);
+    apply_grid_font(*Button_Group_4_Name_Label, font);
+    for (QPushButton* button : BitBtn) {
+        apply_grid_font(*button, font);
+    }
+}
+
+bool TMainForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        // Only activations that take over from the program's own windows count, and the first.
+        const bool counts = !activated_once_ || focus_came_from_own_window_;
+        activated_once_ = true;
+        if (counts) {
+            QTimer::singleShot(0, this, [this] { guarded([this] { FormActivate(); }); });
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm1::track_focus_window(QWindow* window) {
+    if (window == windowHandle()) {
+        focus_came_from_own_window_ = focus_is_in_program_;
+    }
+    focus_is_in_program_ = window != nullptr && window != windowHandle();
+}
+
+void TMainForm1::FormActivate() {
+    if (Application_Is_Starting_Up_CheckBox) {
+        Timer1.start();
+    }
+}
+
+void TMainForm1::Timer1Timer() {
+    if (Application_Is_Starting_Up_CheckBox) {
+        if (Minimise_Application_On_StartUp_Option->isChecked()) {
+            minimise_application();
+        }
+        Application_Is_Starting_Up_CheckBox = false;
+    }
+    Timer1.stop();
+}
+
+void TMainForm1::minimise_application() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void TMainForm1::ExitOptionClick() {
+    close();
+}
+
+void TMainForm1::closeEvent(QCloseEvent* event) {
+    try {
+        Save_Main_Window_Settings();
+        event->accept();
+    } catch (const AppError& error) {
+        context_.modal_ui.show_application_error(this, to_qstring(error_box_text(error.what())));
+        if (ask_close_without_saving()) {
+            event->accept();
+        } else {
+            event->ignore();
+        }
+    }
+}
+
+bool TMainForm1::ask_close_without_saving() {
+    return context_.prompter.ask_yes_no(MessageKind::Confirmation,
+                                        "Close without saving the settings ?");
+}
+
+void TMainForm1::Save_Main_Window_Settings() {
+    IniFile settings = IniFile::open(settings_path());
+    const auto write = [&settings](const settings::BoolKey& key, bool value) {
+        settings.write_bool(settings::kSection, key.name, value);
+    };
+    const auto write_integer = [&settings](const settings::IntegerKey& key, int value) {
+        settings.write_integer(settings::kSection, key.name, value);
+    };
+
+    // The geometry written is that of the restored window, also while maximised.
+    const bool maximised = isMaximized();
+    write(settings::WindowState_wsMaximized, maximised);
+    const QRect frame_offsets(geometry().x() - frameGeometry().x(),
+                              geometry().y() - frameGeometry().y(),
+                              frameGeometry().width() - geometry().width(),
+                              frameGeometry().height() - geometry().height());
+    const QRect restored = maximised ? normalGeometry() : geometry();
+    if (maximised) {
+        showNormal();
+    }
+    write_integer(settings::window_top_posn, restored.y() - frame_offsets.y());
+    write_integer(settings::window_left_posn, restored.x() - frame_offsets.x());
+    write_integer(settings::window_ClientWidth, restored.width());
+    write_integer(settings::window_Height, restored.height() + frame_offsets.height());
+
+    write(settings::AutoMinimise_after_ButtonPress_Option,
+          AutoMinimise_after_ButtonPress_Option->isChecked());
+    write(settings::View_15_Buttons_Option, View_15_Buttons_Option->isChecked());
+    write(settings::View_30_Buttons_Option, View_30_Buttons_Option->isChecked());
+    write(settings::View_45_Buttons_Option, View_45_Buttons_Option->isChecked());
+    write(settings::View_60_Buttons_Option, View_60_Buttons_Option->isChecked());
+    write_integer(settings::Button_Group_SpinEdit, Button_Group_SpinEdit.value());
+    write(settings::Always_on_Top_Option, Always_on_Top_Option->isChecked());
+    write(settings::Dont_Show_Button_Drag_Message_CheckBox, Dont_Show_Button_Drag_Message_CheckBox);
+    write(settings::Dont_Show_Button_Delete_Message_CheckBox,
+          Dont_Show_Button_Delete_Message_CheckBox);
+    write(settings::Auto_Run_at_Windows_Startup_Option,
+          Auto_Run_at_Windows_Startup_Option->isChecked());
+    write(settings::Minimise_Application_On_StartUp_Option,
+          Minimise_Application_On_StartUp_Option->isChecked());
+    Save_Button_Font_Settings(to_button_font(grid_font_of(*grid_button(1))), settings,
+                              settings::kSection);
+    settings.save();
+}
+
+}  // namespace zd

@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QFileInfo>
+
+#include "gui/main_form.h"
+#include "gui/modal_ui.h"
+#include "gui/qt_prompter.h"
+#include "gui/qt_text.h"
+#ifndef _WIN32
+#include "gui/unix_close_signals.h"
+#endif
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+
+    const QFileInfo executable(QApplication::applicationFilePath());
+    zd::QtPrompter prompter;
+    zd::QtModalUi modal_ui;
+    zd::TMainForm1 main_form({std::filesystem::path(executable.absolutePath().toStdU16String()),
+                              zd::to_utf8(executable.fileName()), prompter, modal_ui});
+    prompter.set_parent(&main_form);
+#ifndef _WIN32
+    zd::close_window_on_termination_signals(main_form);
+#endif
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &main_form,
+                     [&main_form] { main_form.close(); });
+
+    main_form.show();
+    return QApplication::exec();
+}
