@@ -20,7 +20,7 @@ namespace zd {
 // around a value is removed on read. A write keeps every other line, comment and the line
 // order; a new key goes at the end of its section, a new section at the end of the file.
 class IniFile {
-public:
+  public:
     // Longest value a read returns, in characters (the profile functions' 2048-byte buffer).
     static constexpr std::size_t kMaxValueCharacters = 2047;
 
@@ -53,27 +53,43 @@ public:
     std::string serialise() const;
 
     // Writes the file atomically when anything changed since it was opened. Throws AppError
-    // "Unable to write to %s" with the full path when the file system refuses.
+    // "Unable to write to %s" with the full path when the file system refuses, and also when
+    // the file was present but could not be read, since replacing it would lose its content.
     void save();
 
-private:
-    struct Line {
-        std::string text;  // the line as read or written, without its line break
+  private:
+    // ASCII letters match without regard to case, as the profile functions match names.
+    struct CaseInsensitiveHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
     };
-    struct Section {
-        std::size_t header_line;  // index of the "[name]" line
-        std::size_t end_line;     // one past the section's last key line
-        std::unordered_map<std::string, std::size_t> key_lines;  // lower-cased key -> line
+    struct CaseInsensitiveEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view left, std::string_view right) const;
+    };
+    template <typename Value>
+    using NameMap =
+        std::unordered_map<std::string, Value, CaseInsensitiveHash, CaseInsensitiveEqual>;
+
+    // A section header and the lines up to the next header; the lines before the first
+    // header form a block without one. Each block owns its lines, so a key added to one
+    // section never shifts the indices of another.
+    struct Block {
+        std::vector<std::string> lines;  // as read or written, without line breaks
+        NameMap<std::size_t> key_lines;  // the first line of each key
+        std::size_t insert_at = 0;       // one past the last line that is neither blank
+                                         // nor a comment: where a new key goes
     };
 
     explicit IniFile(std::filesystem::path path) : path_(std::move(path)) {}
-    void index();
-    const Section* find_section(std::string_view section) const;
+    void add_parsed_line(std::string_view line);
+    const Block* find_block(std::string_view section) const;
+    Block& block_for_writing(std::string_view section);
 
     std::filesystem::path path_;
-    std::vector<Line> lines_;
-    std::unordered_map<std::string, Section> sections_;  // lower-cased name -> first section
-    bool utf8_ = false;
+    std::vector<Block> blocks_;
+    NameMap<std::size_t> sections_;  // the first block of each section name
+    bool unreadable_ = false;        // present but not readable: never replaced by save()
     bool changed_ = false;
 };
 

@@ -47,11 +47,12 @@ inline constexpr BoolKey Minimise_Application_On_StartUp_Option{
     "Minimise_Application_On_StartUp_Option", false};
 
 // The designed grid-button font: navy "Times New Roman", 10 points (13 pixels at 96 dpi).
-inline constexpr std::uint32_t kDesignedFontColour = 8388608;  // 0x800000: blue in the high byte
+inline constexpr std::uint32_t kDesignedFontColour = 8388608;  // 0x800000: navy, blue 128
 inline constexpr std::string_view kDesignedFontName = "Times New Roman";
 inline constexpr std::int32_t kDesignedFontSize = 10;
 
-inline constexpr IntegerKey Font_Color{"Font.Color", static_cast<std::int32_t>(kDesignedFontColour)};
+inline constexpr IntegerKey Font_Color{"Font.Color",
+                                       static_cast<std::int32_t>(kDesignedFontColour)};
 inline constexpr StringKey Font_Name{"Font.Name", kDesignedFontName};
 inline constexpr IntegerKey Font_Size{"Font.Size", kDesignedFontSize};
 inline constexpr BoolKey Font_fsBold{"Font.fsBold", true};
