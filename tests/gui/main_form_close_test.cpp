@@ -1,0 +1,161 @@
+#include <QAction>
+#include <QTest>
+#include <QWindow>
+
+#include "main_form_fixture.h"
+
+using zd::MessageButton;
+using zd::MessageKind;
+using zd::TMainForm1;
+using zd::testing::MainFormFixture;
+
+namespace {
+
+std::string ini(std::initializer_list<std::string_view> lines) {
+    std::string text = "[plet]\r\n";
+    for (const auto line : lines) {
+        text.append(line).append("\r\n");
+    }
+    return text;
+}
+
+}  // namespace
+
+class MainFormCloseTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void a_start_and_a_close_write_the_defaults_in_order() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        QVERIFY(form.close());
+        QCOMPARE(QString::fromStdString(fixture.settings_file()),
+                 QString::fromStdString(ini({
+                     "WindowState_wsMaximized=0",
+                     "window_top_posn=100",
+                     "window_left_posn=100",
+                     "window_ClientWidth=305",
+                     "window_Height=419",
+                     "AutoMinimise_after_ButtonPress_Option=0",
+                     "View_15_Buttons_Option=1",
+                     "View_30_Buttons_Option=0",
+                     "View_45_Buttons_Option=0",
+                     "View_60_Buttons_Option=0",
+                     "Button_Group_SpinEdit=1",
+                     "Always_on_Top_Option=0",
+                     "Dont_Show_Button_Drag_Message_CheckBox=0",
+                     "Dont_Show_Button_Delete_Message_CheckBox=0",
+                     "Auto_Run_at_Windows_Startup_Option=0",
+                     "Minimise_Application_On_StartUp_Option=0",
+                     "Font.Color=8388608",
+                     "Font.Name=Times New Roman",
+                     "Font.Size=10",
+                     "Font.fsBold=1",
+                     "Font.fsUnderline=0",
+                     "Font.fsItalic=0",
+                 })));
+    }
+
+    void close_keeps_captions_and_writes_changed_options() {
+        MainFormFixture fixture(ini({"; kept comment", "Button3_Caption=Kept", "Font.fsBold=0",
+                                     "Button_Group_SpinEdit=12", "View_15_Buttons_Option=0",
+                                     "View_60_Buttons_Option=1", "window_ClientWidth=723"}));
+        TMainForm1& form = fixture.start();
+        form.move(40, 60);
+        form.View_45_Buttons_Option->trigger();
+        form.AutoMinimise_after_ButtonPress_Option->trigger();
+        form.Always_on_Top_Option->trigger();
+        form.Dont_Show_Button_Drag_Message_CheckBox = true;
+        form.ExitOption->trigger();
+        QVERIFY(!form.isVisible());
+        const std::string saved = fixture.settings_file();
+        for (const char* expected :
+             {"; kept comment\r\n", "Button3_Caption=Kept\r\n", "Font.fsBold=0\r\n",
+              "window_top_posn=60\r\n", "window_left_posn=40\r\n", "window_ClientWidth=543\r\n",
+              "View_15_Buttons_Option=0\r\n", "View_45_Buttons_Option=1\r\n",
+              "View_60_Buttons_Option=0\r\n", "AutoMinimise_after_ButtonPress_Option=1\r\n",
+              "Always_on_Top_Option=1\r\n", "Button_Group_SpinEdit=12\r\n",
+              "Dont_Show_Button_Drag_Message_CheckBox=1\r\n"}) {
+            QVERIFY2(saved.find(expected) != std::string::npos, expected);
+        }
+    }
+
+    void closing_while_maximised_saves_the_restored_geometry() {
+        MainFormFixture fixture(ini({"window_top_posn=30", "window_left_posn=20",
+                                     "window_ClientWidth=400", "window_Height=450"}));
+        TMainForm1& form = fixture.start();
+        form.showMaximized();
+        QTRY_VERIFY(form.isMaximized());
+        QVERIFY(form.close());
+        const std::string saved = fixture.settings_file();
+        for (const char* expected :
+             {"WindowState_wsMaximized=1\r\n", "window_top_posn=30\r\n", "window_left_posn=20\r\n",
+              "window_ClientWidth=400\r\n", "window_Height=450\r\n"}) {
+            QVERIFY2(saved.find(expected) != std::string::npos, expected);
+        }
+        QVERIFY(!form.isMaximized());
+    }
+
+    void a_settings_file_that_cannot_be_written_asks_before_closing_data() {
+        QTest::addColumn<bool>("close_anyway");
+        QTest::newRow("Yes closes") << true;
+        QTest::newRow("No keeps the window open") << false;
+    }
+    void a_settings_file_that_cannot_be_written_asks_before_closing() {
+        QFETCH(bool, close_anyway);
+        MainFormFixture fixture;
+        std::filesystem::create_directory(fixture.dir / "plet.ini");
+        TMainForm1& form = fixture.start();
+        fixture.prompter.answers = {close_anyway ? MessageButton::Yes : MessageButton::No};
+        QCOMPARE(form.close(), close_anyway);
+        QCOMPARE(form.isVisible(), !close_anyway);
+        QCOMPARE(fixture.modal_ui.errors.size(), 1);
+        const QString expected_path = QString::fromStdString((fixture.dir / "plet.ini").string());
+        QCOMPARE(fixture.modal_ui.errors.front(), "Unable to write to " + expected_path + ".");
+        QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
+        QCOMPARE(fixture.prompter.asked.front().text,
+                 std::string("Close without saving the settings ?"));
+        QVERIFY(fixture.prompter.asked.front().kind == MessageKind::Confirmation);
+    }
+
+    void always_on_top_chosen_twice_returns_to_the_normal_band() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        const QRect geometry = form.geometry();
+        form.Always_on_Top_Option->trigger();
+        QVERIFY(form.Always_on_Top_Option->isChecked());
+        QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.geometry(), geometry);
+        form.Always_on_Top_Option->trigger();
+        QVERIFY(!form.Always_on_Top_Option->isChecked());
+        QVERIFY(!form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void the_start_up_minimise_option_tells_only_when_turned_on() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        form.Minimise_Application_On_StartUp_Option->trigger();
+        QVERIFY(form.Minimise_Application_On_StartUp_Option->isChecked());
+        QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
+        QCOMPARE(fixture.prompter.asked.front().text,
+                 std::string("This program (plet) will now run \"minimised\" whever it is run."));
+        QVERIFY(fixture.prompter.asked.front().kind == MessageKind::Information);
+        form.Minimise_Application_On_StartUp_Option->trigger();
+        QVERIFY(!form.Minimise_Application_On_StartUp_Option->isChecked());
+        QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
+    }
+
+    void auto_minimise_is_inverted_silently() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        form.AutoMinimise_after_ButtonPress_Option->trigger();
+        QVERIFY(form.AutoMinimise_after_ButtonPress_Option->isChecked());
+        form.AutoMinimise_after_ButtonPress_Option->trigger();
+        QVERIFY(!form.AutoMinimise_after_ButtonPress_Option->isChecked());
+        QVERIFY(fixture.prompter.asked.empty());
+    }
+};
+
+QTEST_MAIN(MainFormCloseTest)
+#include "main_form_close_test.moc"

@@ -1,0 +1,23 @@
+#include "main_form_fixture.h"
+
+#include <QTest>
+
+namespace zd::testing {
+
+MainFormFixture::MainFormFixture(std::string_view settings) {
+    if (!settings.empty()) {
+        dir.write("plet.ini", settings);
+    }
+}
+
+MainFormFixture::~MainFormFixture() = default;
+
+TMainForm1& MainFormFixture::start() {
+    form_ = std::make_unique<TMainForm1>(
+        MainFormContext{dir.path(), std::string(kTestExecutableName), prompter, modal_ui});
+    form_->show();
+    QTest::qWait(0);
+    return *form_;
+}
+
+}  // namespace zd::testing

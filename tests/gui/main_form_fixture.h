@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "gui/main_form.h"
+#include "scripted_ui.h"
+#include "temp_dir.h"
+
+namespace zd::testing {
+
+inline constexpr std::string_view kTestExecutableName = "plet";
+
+// A main window over a temporary executable directory, with scripted message boxes and
+// dialogs, shown on the offscreen platform.
+class MainFormFixture {
+  public:
+    // `settings` becomes plet.ini when not empty (lines joined with CR LF).
+    explicit MainFormFixture(std::string_view settings = {});
+    ~MainFormFixture();
+
+    // Builds and shows the window, which runs the start-up sequence.
+    TMainForm1& start();
+    TMainForm1& form() { return *form_; }
+
+    std::string settings_file() const { return dir.exists("plet.ini") ? dir.read("plet.ini") : ""; }
+
+    TempDir dir;
+    ScriptedPrompter prompter;
+    ScriptedModalUi modal_ui;
+
+  private:
+    std::unique_ptr<TMainForm1> form_;
+};
+
+}  // namespace zd::testing

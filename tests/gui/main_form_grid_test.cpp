@@ -1,0 +1,235 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "main_form_fixture.h"
+
+using zd::TMainForm1;
+using zd::testing::MainFormFixture;
+
+namespace {
+
+std::string ini(std::initializer_list<std::string_view> lines) {
+    std::string text = "[plet]\r\n";
+    for (const auto line : lines) {
+        text.append(line).append("\r\n");
+    }
+    return text;
+}
+
+std::string four_columns_at(int group) {
+    return ini({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1", "window_ClientWidth=723",
+                "Button_Group_SpinEdit=" + std::to_string(group)});
+}
+
+}  // namespace
+
+class MainFormGridTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void captions_and_names_of_the_visible_groups() {
+        MainFormFixture fixture(
+            ini({"View_15_Buttons_Option=0", "View_30_Buttons_Option=1", "Button_Group_SpinEdit=3",
+                 "Button31_Caption=First of three", "Button46_Caption=Q&A",
+                 "Button45_Caption=Last of three",
+                 "Button5_Caption=", "Button_Group3_Caption=", "Button_Group4_Caption=Fourth"}));
+        TMainForm1& form = fixture.start();
+        QCOMPARE(form.caption_of(1), QStringLiteral("First of three"));
+        QCOMPARE(form.caption_of(15), QStringLiteral("Last of three"));
+        QCOMPARE(form.caption_of(16), QStringLiteral("Q&A"));
+        QCOMPARE(form.grid_button(16)->text(), QStringLiteral("Q&&A"));
+        QCOMPARE(form.caption_of(2), QString());
+        // A stored empty name shows an empty box, but its hint names the group.
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QString());
+        QCOMPARE(form.Button_Group_Name_Edit->toolTip(), QStringLiteral("Group = 3"));
+        QCOMPARE(form.Button_Group_2_Name_Label->text(), QStringLiteral("Fourth"));
+        QCOMPARE(form.Button_Group_2_Name_Label->toolTip(), QStringLiteral("Group = 4"));
+        QCOMPARE(form.Button_Group_3_Name_Label->text(), QStringLiteral("Group = 5"));
+        QVERIFY(!form.Button_Group_Changed_CheckBox);
+    }
+
+    void a_group_without_a_stored_name_is_shown_by_number() {
+        MainFormFixture fixture(ini({"Button_Group_SpinEdit=7", "Button_Group8_Caption="}));
+        TMainForm1& form = fixture.start();
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Group = 7"));
+        // A stored empty name in a label is shown by number too.
+        QCOMPARE(form.Button_Group_2_Name_Label->text(), QStringLiteral("Group = 8"));
+    }
+
+    void labels_past_the_last_group_are_empty() {
+        MainFormFixture fixture(ini({"Button_Group_SpinEdit=50"}));
+        TMainForm1& form = fixture.start();
+        for (QLabel* label : {form.Button_Group_2_Name_Label, form.Button_Group_3_Name_Label,
+                              form.Button_Group_4_Name_Label}) {
+            QCOMPARE(label->text(), QString());
+            QCOMPARE(label->toolTip(), QString());
+        }
+        QVERIFY(!form.Next_Button_Group_SpeedButton->isEnabled());
+        QVERIFY(!form.Last_Button_Group_SpeedButton->isEnabled());
+        QVERIFY(form.First_Button_Group_SpeedButton->isEnabled());
+        QVERIFY(form.Previous_Button_Group_SpeedButton->isEnabled());
+    }
+
+    void paging_commands_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("group");
+        QTest::newRow("next") << "View_15_Buttons_Option" << 1 << "Next" << 2;
+        QTest::newRow("next at 50") << "View_15_Buttons_Option" << 50 << "Next" << 50;
+        QTest::newRow("previous at 1") << "View_15_Buttons_Option" << 1 << "Previous" << 1;
+        QTest::newRow("previous") << "View_15_Buttons_Option" << 9 << "Previous" << 8;
+        QTest::newRow("first") << "View_30_Buttons_Option" << 20 << "First" << 1;
+        QTest::newRow("last, one column") << "View_15_Buttons_Option" << 1 << "Last" << 50;
+        QTest::newRow("last, three columns") << "View_45_Buttons_Option" << 1 << "Last" << 48;
+        QTest::newRow("last, four columns") << "View_60_Buttons_Option" << 1 << "Last" << 47;
+        QTest::newRow("next at 46, four columns") << "View_60_Buttons_Option" << 46 << "Next" << 47;
+    }
+    void paging_commands() {
+        QFETCH(QString, view);
+        QFETCH(int, start);
+        QFETCH(QString, command);
+        QFETCH(int, group);
+        MainFormFixture fixture(
+            ini({"View_15_Buttons_Option=" + std::string(view.contains("15") ? "1" : "0"),
+                 view.toStdString() + "=1", "Button_Group_SpinEdit=" + std::to_string(start)}));
+        TMainForm1& form = fixture.start();
+        auto* button = form.findChild<QToolButton*>(command + "_Button_Group_SpeedButton");
+        QVERIFY(button);
+        if (button->isEnabled()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(form.Button_Group_SpinEdit.value(), group);
+    }
+
+    void switching_views_keeps_or_narrows_the_group() {
+        MainFormFixture fixture(four_columns_at(47));
+        TMainForm1& form = fixture.start();
+        QVERIFY(!form.Next_Button_Group_SpeedButton->isEnabled());
+        form.View_15_Buttons_Option->trigger();
+        QCOMPARE(form.Button_Group_SpinEdit.value(), 47);
+        QVERIFY(form.Next_Button_Group_SpeedButton->isEnabled());
+        QVERIFY(form.Last_Button_Group_SpeedButton->isEnabled());
+        QVERIFY(form.View_15_Buttons_Option->isChecked());
+        QVERIFY(!form.View_60_Buttons_Option->isChecked());
+
+        form.Button_Group_SpinEdit.set_value(50);
+        form.View_60_Buttons_Option->trigger();
+        QCOMPARE(form.Button_Group_SpinEdit.value(), 47);
+        QCOMPARE(form.Button_Group_4_Name_Label->text(), QStringLiteral("Group = 50"));
+    }
+
+    void choosing_the_checked_view_again_keeps_it_checked() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        form.View_15_Buttons_Option->trigger();
+        QVERIFY(form.View_15_Buttons_Option->isChecked());
+    }
+
+    void view_widths_follow_the_designed_columns_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("width");
+        QTest::newRow("15") << "View_15_Buttons_Option" << 183;
+        QTest::newRow("30") << "View_30_Buttons_Option" << 363;
+        QTest::newRow("45") << "View_45_Buttons_Option" << 543;
+        QTest::newRow("60") << "View_60_Buttons_Option" << 723;
+    }
+    void view_widths_follow_the_designed_columns() {
+        QFETCH(QString, view);
+        QFETCH(int, width);
+        // A stored width equal to the designed 4-column one leaves the buttons unscaled.
+        MainFormFixture fixture(four_columns_at(1));
+        TMainForm1& form = fixture.start();
+        form.findChild<QAction*>(view)->trigger();
+        QCOMPARE(form.client_width(), width);
+        QCOMPARE(form.column_count(), view.mid(5, 2).toInt() / 15);
+    }
+
+    void a_typed_name_is_committed_by_paging_under_the_group_it_was_typed_for() {
+        MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
+        TMainForm1& form = fixture.start();
+        form.Button_Group_Name_Edit->clear();
+        QTest::keyClicks(form.Button_Group_Name_Edit, "Invoices");
+        QVERIFY(form.Button_Group_Changed_CheckBox);
+        QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
+        QVERIFY(fixture.settings_file().find("Button_Group4_Caption=Invoices\r\n") !=
+                std::string::npos);
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Group = 5"));
+        QVERIFY(!form.Button_Group_Changed_CheckBox);
+        QTest::mouseClick(form.Previous_Button_Group_SpeedButton, Qt::LeftButton);
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Invoices"));
+    }
+
+    void a_typed_name_is_lost_by_a_view_command() {
+        MainFormFixture fixture(ini({"Button_Group1_Caption=Stored"}));
+        TMainForm1& form = fixture.start();
+        form.Button_Group_Name_Edit->setText(QStringLiteral("Typed"));
+        form.View_30_Buttons_Option->trigger();
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Stored"));
+        QVERIFY(fixture.settings_file().find("Typed") == std::string::npos);
+    }
+
+    void an_unchanged_name_is_not_written() {
+        MainFormFixture fixture(ini({"Button_Group_SpinEdit=2"}));
+        TMainForm1& form = fixture.start();
+        const std::string before = fixture.settings_file();
+        QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
+        QCOMPARE(fixture.settings_file(), before);
+    }
+
+    void a_name_that_cannot_be_written_keeps_the_page_and_the_flag() {
+        MainFormFixture fixture(ini({"Button_Group_SpinEdit=2"}));
+        TMainForm1& form = fixture.start();
+        form.Button_Group_Name_Edit->setText(QStringLiteral("Lost?"));
+        // A directory where the settings file's new copy must go refuses the write.
+        std::filesystem::remove(fixture.dir / "plet.ini");
+        std::filesystem::create_directory(fixture.dir / "plet.ini");
+        QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
+        QCOMPARE(fixture.modal_ui.errors.size(), 1);
+        QVERIFY(fixture.modal_ui.errors.front().startsWith("Unable to write to "));
+        QVERIFY(fixture.modal_ui.errors.front().endsWith("plet.ini."));
+        QCOMPARE(form.Button_Group_SpinEdit.value(), 2);
+        QVERIFY(form.Button_Group_Changed_CheckBox);
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Lost?"));
+    }
+
+    void doubling_the_client_width_doubles_lefts_and_widths_only() {
+        MainFormFixture fixture(four_columns_at(1));
+        TMainForm1& form = fixture.start();
+        const QRect before = form.grid_button(20)->geometry();
+        const int font_size = form.grid_button(20)->font().pointSize();
+        form.set_client_width(form.client_width() * 2);
+        const QRect after = form.grid_button(20)->geometry();
+        QCOMPARE(after.left(), before.left() * 2);
+        QCOMPARE(after.width(), before.width() * 2);
+        QCOMPARE(after.top(), before.top());
+        QCOMPARE(after.height(), before.height());
+        QCOMPARE(form.grid_button(20)->font().pointSize(), font_size);
+
+        form.set_client_width(form.client_width() / 2);
+        QCOMPARE(form.grid_button(20)->geometry(), before);
+    }
+
+    void a_snapshot_of_zero_width_or_height_is_not_applied_data() {
+        QTest::addColumn<QString>("header");
+        QTest::newRow("zero width") << "0 361 W/H Mainform1";
+        QTest::newRow("zero height") << "723 0 W/H Mainform1";
+    }
+    void a_snapshot_of_zero_width_or_height_is_not_applied() {
+        QFETCH(QString, header);
+        MainFormFixture fixture(four_columns_at(1));
+        TMainForm1& form = fixture.start();
+        form.Scaling_ListBox.front() = header.toStdString();
+        const QRect before = form.grid_button(60)->geometry();
+        form.set_client_width(500);
+        form.set_client_height(200);
+        QCOMPARE(form.grid_button(60)->geometry(), before);
+    }
+};
+
+QTEST_MAIN(MainFormGridTest)
+#include "main_form_grid_test.moc"

@@ -1,0 +1,205 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include "main_form_fixture.h"
+
+using zd::TMainForm1;
+using zd::testing::MainFormFixture;
+
+namespace {
+
+std::string ini(std::initializer_list<std::string_view> lines) {
+    std::string text = "[plet]\r\n";
+    for (const auto line : lines) {
+        text.append(line).append("\r\n");
+    }
+    return text;
+}
+
+QStringList checked_views(const TMainForm1& form) {
+    QStringList names;
+    for (QAction* view : {form.View_15_Buttons_Option, form.View_30_Buttons_Option,
+                          form.View_45_Buttons_Option, form.View_60_Buttons_Option}) {
+        if (view->isChecked()) {
+            names << view->objectName();
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+class MainFormStartupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void first_start_without_settings_uses_the_defaults() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zadudeded v5.0F"));
+        QCOMPARE(checked_views(form), QStringList{"View_15_Buttons_Option"});
+        QCOMPARE(form.column_count(), 1);
+        QCOMPARE(form.pos(), QPoint(100, 100));
+        QCOMPARE(form.client_width(), 305);
+        QCOMPARE(form.outer_height(), 419);
+        QCOMPARE(form.Button_Group_SpinEdit.value(), 1);
+        QVERIFY(!form.isMaximized());
+        QVERIFY(!form.Always_on_Top_Option->isChecked());
+        QVERIFY(!form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        for (QAction* option :
+             {form.AutoMinimise_after_ButtonPress_Option, form.Auto_Run_at_Windows_Startup_Option,
+              form.Minimise_Application_On_StartUp_Option}) {
+            QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+        }
+        const QFont font = form.grid_button(1)->font();
+        QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(font.pointSize(), 10);
+        QVERIFY(font.bold());
+        QCOMPARE(zd::grid_font_of(*form.grid_button(1)).colour, QColor(0, 0, 128));
+        QCOMPARE(form.FontDialog1.font, font);
+        QCOMPARE(form.Button_Group_Name_Edit->font(), font);
+    }
+
+    void the_designed_four_column_layout_is_the_snapshot_base() {
+        int menu_height = 0;
+        {
+            MainFormFixture probe;
+            TMainForm1& form = probe.start();
+            menu_height = form.outer_height() - form.client_height();
+        }
+        // The client ends below the fifteenth button: 336 + 22 + 3 = 361 pixels.
+        MainFormFixture fixture(
+            ini({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1", "window_ClientWidth=723",
+                 "window_Height=" + std::to_string(361 + menu_height)}));
+        TMainForm1& form = fixture.start();
+        QCOMPARE(form.client_height(), 361);
+        QCOMPARE(QString::fromStdString(form.Scaling_ListBox.at(0)),
+                 QStringLiteral("723 361 W/H Mainform1"));
+        QCOMPARE(QString::fromStdString(form.Scaling_ListBox.at(9)),
+                 QStringLiteral("4 175 28 22 10 BitBtn1"));
+        QCOMPARE(form.Scaling_ListBox.size(), std::size_t{69});
+        QCOMPARE(form.grid_button(60)->geometry(), QRect(544, 336, 175, 22));
+    }
+
+    void view_keys_choose_the_view_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("width");
+        QTest::newRow("none set") << "View_15_Buttons_Option=0"
+                                  << "View_60_Buttons_Option" << 723;
+        QTest::newRow("30 and 60") << "View_15_Buttons_Option=0|View_30_Buttons_Option=1|"
+                                      "View_60_Buttons_Option=1"
+                                   << "View_30_Buttons_Option" << 363;
+        QTest::newRow("15 and 45") << "View_45_Buttons_Option=1"
+                                   << "View_15_Buttons_Option" << 183;
+        QTest::newRow("45 only") << "View_15_Buttons_Option=0|View_45_Buttons_Option=1"
+                                 << "View_45_Buttons_Option" << 543;
+    }
+    void view_keys_choose_the_view() {
+        QFETCH(QString, keys);
+        QFETCH(QString, view);
+        QFETCH(int, width);
+        std::string text = "[plet]\r\n";
+        for (const QString& line : keys.split('|')) {
+            text += line.toStdString() + "\r\n";
+        }
+        // The stored width would replace the view's; leave it out by storing the view's own.
+        text += "window_ClientWidth=" + std::to_string(width) + "\r\n";
+        MainFormFixture fixture(text);
+        TMainForm1& form = fixture.start();
+        QCOMPARE(checked_views(form), QStringList{view});
+        QCOMPARE(form.client_width(), width);
+    }
+
+    void stored_group_is_brought_into_range_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<bool>("next_enabled");
+        QTest::addColumn<bool>("previous_enabled");
+        QTest::newRow("0, one column") << 0 << "View_15_Buttons_Option" << 1 << true << false;
+        QTest::newRow("49, one column") << 49 << "View_15_Buttons_Option" << 49 << true << true;
+        QTest::newRow("99, one column") << 99 << "View_15_Buttons_Option" << 50 << false << true;
+        QTest::newRow("0, four columns") << 0 << "View_60_Buttons_Option" << 1 << true << false;
+        QTest::newRow("49, four columns") << 49 << "View_60_Buttons_Option" << 47 << false << true;
+        QTest::newRow("99, two columns") << 99 << "View_30_Buttons_Option" << 49 << false << true;
+        QTest::newRow("47, four columns") << 47 << "View_60_Buttons_Option" << 47 << false << true;
+        QTest::newRow("46, four columns") << 46 << "View_60_Buttons_Option" << 46 << true << true;
+        QTest::newRow("48, three columns") << 48 << "View_45_Buttons_Option" << 48 << false << true;
+    }
+    void stored_group_is_brought_into_range() {
+        QFETCH(int, stored);
+        QFETCH(QString, view);
+        QFETCH(int, group);
+        QFETCH(bool, next_enabled);
+        QFETCH(bool, previous_enabled);
+        const std::string view_key =
+            view == "View_15_Buttons_Option"
+                ? std::string("View_15_Buttons_Option=1")
+                : "View_15_Buttons_Option=0\r\n" + view.toStdString() + "=1";
+        MainFormFixture fixture(ini({view_key, "Button_Group_SpinEdit=" + std::to_string(stored)}));
+        TMainForm1& form = fixture.start();
+        QCOMPARE(form.Button_Group_SpinEdit.value(), group);
+        QCOMPARE(form.Next_Button_Group_SpeedButton->isEnabled(), next_enabled);
+        QCOMPARE(form.Last_Button_Group_SpeedButton->isEnabled(), next_enabled);
+        QCOMPARE(form.Previous_Button_Group_SpeedButton->isEnabled(), previous_enabled);
+        QCOMPARE(form.First_Button_Group_SpeedButton->isEnabled(), previous_enabled);
+    }
+
+    void maximised_flag_opens_maximised_with_the_stored_restored_size() {
+        MainFormFixture fixture(
+            ini({"WindowState_wsMaximized=1", "window_ClientWidth=400", "window_Height=500"}));
+        TMainForm1& form = fixture.start();
+        QVERIFY(form.isMaximized());
+        QCOMPARE(form.normalGeometry().width(), 400);
+    }
+
+    void damaged_values_fall_back_to_their_defaults() {
+        MainFormFixture fixture(ini({"Always_on_Top_Option=yes", "window_ClientWidth=0x200",
+                                     "Font.fsBold=0", "window_top_posn=abc"}));
+        TMainForm1& form = fixture.start();
+        QVERIFY(!form.Always_on_Top_Option->isChecked());
+        QCOMPARE(form.client_width(), 512);
+        QCOMPARE(form.y(), 100);
+        QVERIFY(!form.grid_button(1)->font().bold());
+    }
+
+    void always_on_top_is_applied_from_the_settings() {
+        MainFormFixture fixture(ini({"Always_on_Top_Option=1"}));
+        TMainForm1& form = fixture.start();
+        QVERIFY(form.Always_on_Top_Option->isChecked());
+        QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void start_up_minimise_happens_once_after_the_first_activation() {
+        MainFormFixture fixture(ini({"Minimise_Application_On_StartUp_Option=1"}));
+        TMainForm1& form = fixture.start();
+        QVERIFY(form.Application_Is_Starting_Up_CheckBox);
+        form.FormActivate();
+        QVERIFY(form.Timer1.isActive());
+        QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
+        QVERIFY(form.isMinimized());
+        QVERIFY(!form.Timer1.isActive());
+
+        form.showNormal();
+        form.FormActivate();
+        QVERIFY(!form.Timer1.isActive());
+        QVERIFY(!form.isMinimized());
+    }
+
+    void start_up_without_the_option_does_not_minimise() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        form.FormActivate();
+        QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
+        QVERIFY(!form.isMinimized());
+    }
+};
+
+QTEST_MAIN(MainFormStartupTest)
+#include "main_form_startup_test.moc"
