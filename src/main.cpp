@@ -3,6 +3,7 @@
 
 #include "gui/main_form.h"
 #include "gui/modal_ui.h"
+#include "gui/program_windows.h"
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
 #ifndef _WIN32
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     zd::QtModalUi modal_ui;
     zd::TMainForm1 main_form({std::filesystem::path(executable.absolutePath().toStdU16String()),
                               zd::to_utf8(executable.fileName()), prompter, modal_ui});
+    zd::create_program_windows(main_form);
     prompter.set_parent(&main_form);
 #ifndef _WIN32
     zd::close_window_on_termination_signals(main_form);

@@ -10,6 +10,7 @@
 #include "core/grid_paging.h"
 #include "core/ports.h"
 #include "gui/grid_font.h"
+#include "gui/program_windows.h"
 
 class QAction;
 class QLabel;
@@ -83,6 +84,8 @@ class TMainForm1 final : public QMainWindow {
     QString caption_of(int index) const;
     std::filesystem::path settings_path() const;
     const MainFormContext& context() const { return context_; }
+    void set_program_windows(const ProgramWindows& windows) { windows_ = windows; }
+    const ProgramWindows& program_windows() const { return windows_; }
 
     // State kept as plain values where the window keeps hidden controls.
     bool Application_Is_Starting_Up_CheckBox = false;
@@ -160,6 +163,7 @@ class TMainForm1 final : public QMainWindow {
     void track_focus_window(QWindow* window);
 
     MainFormContext context_;
+    ProgramWindows windows_;
     bool shown_once_ = false;
     bool activated_once_ = false;
     // Whether the window that had the focus before the main window took it was one of the

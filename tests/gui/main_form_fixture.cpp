@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "gui/program_windows.h"
+
 namespace zd::testing {
 
 MainFormFixture::MainFormFixture(std::string_view settings) {
