@@ -17,9 +17,12 @@ std::int32_t Number_From_Text(std::string_view text);
 std::int32_t Number_From_Field(std::string_view text, std::string_view separator, int field);
 
 // Every occurrence of `find` replaced by `replacement`, searching again from the start after
-// each replacement, so an occurrence formed across the edge of a replacement is replaced too.
-// When `find` occurs inside `replacement`, each original occurrence is replaced once.
-// An empty source or an empty find returns the source unchanged.
+// each replacement, so an occurrence formed across the edge of a replacement is replaced too
+// ("aabb", "ab", "" gives ""). When `find` occurs inside `replacement`, each occurrence of
+// the source is replaced once, left to right, without overlaps. A rewriting that would read
+// more than twice what that single pass reads (plus a floor of 1 Mi characters) may never
+// end or may grow exponentially; it also gives the single-pass result, so time and memory
+// stay linear. An empty source or an empty find returns the source unchanged.
 std::string Replace_All_Text(std::string_view source, std::string_view find,
                              std::string_view replacement);
 
