@@ -1,0 +1,146 @@
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "platform/platform_registry.h"
+#include "platform/posix/desktop_entry.h"
+
+namespace zd {
+namespace {
+
+bool is_writable_directory(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+// A folder opens with full access when it is a writable directory, or when it is missing
+// and its nearest existing ancestor is one, so that the first write can create it.
+bool can_hold_entries(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return false;
+    }
+    std::error_code error;
+    const auto status = std::filesystem::status(folder, error);
+    if (status.type() != std::filesystem::file_type::not_found) {
+        return is_writable_directory(folder);
+    }
+    const auto parent = folder.parent_path();
+    return parent != folder && can_hold_entries(parent);
+}
+
+// A value name stands for one file name in the folder; names that are no file name are
+// values that never exist and cannot be written.
+std::optional<std::filesystem::path> entry_file(const std::filesystem::path& folder,
+                                                std::string_view name) {
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return folder / (std::string(name) + ".desktop");
+}
+
+class AutostartFolderKey final : public RegistryKey {
+  public:
+    explicit AutostartFolderKey(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    bool write_string(std::string_view name, std::string_view data) override {
+        const auto file = entry_file(folder_, name);
+        if (!file) {
+            return false;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(folder_, error);
+        return !error && write_file_atomically(*file, desktop_entry_text(name, data));
+    }
+
+    std::optional<RegistryValue> read_value(std::string_view name) override {
+        const auto file = entry_file(folder_, name);
+        if (!file || !value_exists(name)) {
+            return std::nullopt;
+        }
+        std::string bytes;
+        if (!read_whole_file(*file, bytes)) {
+            // A directory or an unreadable file: no text can be had from it.
+            std::error_code error;
+            const bool regular = std::filesystem::is_regular_file(*file, error);
+            const auto size = regular ? std::filesystem::file_size(*file, error) : 0;
+            return RegistryValue{
+                RegistryValueType::Other, error ? 0 : static_cast<std::size_t>(size), {}};
+        }
+        auto program = desktop_entry_program(bytes);
+        if (!program) {
+            return RegistryValue{RegistryValueType::Other, bytes.size(), {}};
+        }
+        return RegistryValue{RegistryValueType::String, bytes.size(), std::move(*program)};
+    }
+
+    bool delete_value(std::string_view name) override {
+        const auto file = entry_file(folder_, name);
+        std::error_code error;
+        return file && std::filesystem::remove(*file, error);
+    }
+
+    bool value_exists(std::string_view name) override {
+        const auto file = entry_file(folder_, name);
+        std::error_code error;
+        return file && std::filesystem::symlink_status(*file, error).type() !=
+                           std::filesystem::file_type::not_found;
+    }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+std::filesystem::path home_directory() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return home;
+    }
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    return found != nullptr ? std::filesystem::path(found->pw_dir) : std::filesystem::path();
+}
+
+}  // namespace
+
+bool PlatformRegistry::can_open_with_full_access(RegistryRoot /*root*/, std::string_view key_path) {
+    return can_hold_entries(std::filesystem::path(key_path));
+}
+
+std::unique_ptr<RegistryKey> PlatformRegistry::open_existing(RegistryRoot /*root*/,
+                                                             std::string_view key_path) {
+    std::filesystem::path folder(key_path);
+    if (!can_hold_entries(folder)) {
+        return nullptr;
+    }
+    return std::make_unique<AutostartFolderKey>(std::move(folder));
+}
+
+std::string auto_run_key_path() {
+    std::filesystem::path config;
+    // Only an absolute setting counts; a relative one is to be ignored.
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
+        config = xdg;
+    } else {
+        const auto home = home_directory();
+        if (home.empty()) {
+            return {};
+        }
+        config = home / ".config";
+    }
+    return (config / "autostart").string();
+}
+
+}  // namespace zd

@@ -1,0 +1,189 @@
+#include "core/auto_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "core/app_error.h"
+#include "core/button_store.h"
+#include "fake_registry.h"
+#include "scripted_prompter.h"
+
+namespace zd {
+namespace {
+
+using testing::FakeRegistry;
+using testing::ScriptedPrompter;
+
+class AutoRunTest : public ::testing::Test {
+  protected:
+    AutoRunContext context(HostSystem host = HostSystem::Windows) {
+        return {{registry, prompter, host}, std::string(kWindowsRunKeyPath), executable};
+    }
+
+    const FakeRegistry::Values& run_values() const { return *registry.values(kWindowsRunKeyPath); }
+
+    std::string stored(std::string_view name = "plet.exe") const {
+        return run_values().at(std::string(name)).text;
+    }
+
+    // Built from parts, so the same test holds where paths use "\" and where they use "/".
+    const std::filesystem::path executable =
+        std::filesystem::path("/opt") / "Zadudeded Tools" / "plet.exe";
+    const std::string executable_text = display_path(executable);
+
+    FakeRegistry registry;
+    ScriptedPrompter prompter;
+};
+
+TEST_F(AutoRunTest, EnableWritesTheFullPathUnquotedUnderTheFileNameAndSaysSo) {
+    registry.add_key(kWindowsRunKeyPath);
+    EXPECT_TRUE(Enable_Auto_Run(context()));
+    EXPECT_EQ(stored(), executable_text);
+    EXPECT_EQ(prompter.texts(),
+              std::vector<std::string>{
+                  "This program (plet.exe) will now run automatically at Windows Start-Up."});
+    EXPECT_EQ(prompter.boxes[0].kind, MessageKind::Information);
+}
+
+TEST_F(AutoRunTest, EnableWithoutTheKeyShowsOnlyTheErrorBox) {
+    EXPECT_FALSE(Enable_Auto_Run(context()));
+    ASSERT_EQ(prompter.boxes.size(), 1U);
+    EXPECT_EQ(prompter.boxes[0].kind, MessageKind::Error);
+}
+
+TEST_F(AutoRunTest, DisableRemovesTheEntryAndSaysSoEvenWhenItWasAlreadyGone) {
+    registry.set_string(kWindowsRunKeyPath, "plet.exe", executable_text);
+    EXPECT_TRUE(Disable_Auto_Run(context()));
+    EXPECT_TRUE(run_values().empty());
+    EXPECT_TRUE(Disable_Auto_Run(context()));
+    const std::string said =
+        "This program (plet.exe) will now no-longer run automatically at Windows Start-Up.";
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{said, said}));
+}
+
+TEST_F(AutoRunTest, LinuxMessagesNameTheDesktopStartUp) {
+    registry.add_key(kWindowsRunKeyPath);
+    EXPECT_TRUE(Enable_Auto_Run(context(HostSystem::Linux)));
+    EXPECT_TRUE(Disable_Auto_Run(context(HostSystem::Linux)));
+    EXPECT_EQ(
+        prompter.texts(),
+        (std::vector<std::string>{
+            "This program (plet.exe) will now run automatically at Desktop Start-Up.",
+            "This program (plet.exe) will now no-longer run automatically at Desktop Start-Up."}));
+}
+
+TEST_F(AutoRunTest, CheckWithoutAnEntryIsFalseAndSilent) {
+    registry.add_key(kWindowsRunKeyPath);
+    registry.set_string(kWindowsRunKeyPath, "plet_old_name.exe", executable_text);
+    EXPECT_FALSE(Check_Auto_Run_Location(context()));
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(stored("plet_old_name.exe"), executable_text) << "another name's entry is kept";
+}
+
+TEST_F(AutoRunTest, CheckWithoutTheKeyIsFalseAndSilent) {
+    EXPECT_FALSE(Check_Auto_Run_Location(context()));
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(AutoRunTest, CheckAcceptsTheSamePathInAnotherLetterCase) {
+    std::string other_case = executable_text;
+    for (char& c : other_case) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    registry.set_string(kWindowsRunKeyPath, "plet.exe", other_case);
+    EXPECT_TRUE(Check_Auto_Run_Location(context()));
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(stored(), other_case);
+}
+
+TEST_F(AutoRunTest, CheckOffersToUpdateAnEntryHoldingAnotherPath) {
+    const std::string expected_question =
+        "The directory / path settings required to make this program (plet.exe)\r\n"
+        "run automatically at Windows Start-up do not match where the program \r\n"
+        "is currently being run from.\r\n\r\n"
+        " Old      = D:\\Old Place\\plet.exe\r\n"
+        " Current = " +
+        executable_text +
+        "\r\n\r\n"
+        "Do you want to update the Windows Registry to reflect the programs current locaton ?";
+    struct Case {
+        MessageButton answer;
+        std::string stored_after;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases{
+        {MessageButton::Yes,
+         executable_text,
+         {expected_question,
+          "This program (plet.exe) will now run automatically at Windows Start-Up."}},
+        {MessageButton::No, "D:\\Old Place\\plet.exe", {expected_question}},
+    };
+    for (const auto& c : cases) {
+        FakeRegistry fresh_registry;
+        ScriptedPrompter answering({c.answer});
+        fresh_registry.set_string(kWindowsRunKeyPath, "plet.exe", "D:\\Old Place\\plet.exe");
+        const AutoRunContext ctx{{fresh_registry, answering, HostSystem::Windows},
+                                 std::string(kWindowsRunKeyPath),
+                                 executable};
+        EXPECT_TRUE(Check_Auto_Run_Location(ctx));
+        EXPECT_EQ(fresh_registry.values(kWindowsRunKeyPath)->at("plet.exe").text, c.stored_after);
+        EXPECT_EQ(answering.texts(), c.texts);
+        EXPECT_EQ(answering.boxes[0].kind, MessageKind::Warning);
+        EXPECT_EQ(answering.boxes[0].buttons, (std::vector{MessageButton::Yes, MessageButton::No}));
+    }
+}
+
+TEST_F(AutoRunTest, CheckIsTrueEvenWhenTheUpdateFails) {
+    registry.set_string(kWindowsRunKeyPath, "plet.exe", "D:\\Old\\plet.exe");
+    registry.garble_writes = true;
+    ScriptedPrompter answering({MessageButton::Yes});
+    const AutoRunContext ctx{
+        {registry, answering, HostSystem::Windows}, std::string(kWindowsRunKeyPath), executable};
+    EXPECT_TRUE(Check_Auto_Run_Location(ctx));
+    ASSERT_EQ(answering.boxes.size(), 2U);
+    EXPECT_EQ(answering.boxes[1].kind, MessageKind::Error);
+}
+
+TEST_F(AutoRunTest, CheckOfANonStringEntryRaisesInvalidDataType) {
+    registry.set_other(kWindowsRunKeyPath, "plet.exe", 4);
+    EXPECT_THROW(Check_Auto_Run_Location(context()), AppError);
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(AutoRunTest, OptionClickChangesTheCheckMarkOnlyWhenTheOperationSucceeds) {
+    struct Case {
+        const char* name;
+        bool key_exists;
+        bool checked;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"enable", true, false, true},
+        {"disable", true, true, false},
+        {"enable fails", false, false, false},
+        {"disable fails", false, true, true},
+    };
+    for (const auto& c : cases) {
+        FakeRegistry fresh_registry;
+        ScriptedPrompter silent;
+        if (c.key_exists) {
+            fresh_registry.set_string(kWindowsRunKeyPath, "plet.exe", executable_text);
+        }
+        const AutoRunContext ctx{{fresh_registry, silent, HostSystem::Windows},
+                                 std::string(kWindowsRunKeyPath),
+                                 executable};
+        EXPECT_EQ(Auto_Run_at_Windows_Startup_OptionClick(ctx, c.checked), c.expected) << c.name;
+        EXPECT_EQ(silent.boxes.size(), 1U) << c.name;
+    }
+}
+
+TEST_F(AutoRunTest, OptionClickLetsARefusedWriteRaiseWithoutABox) {
+    registry.add_key(kWindowsRunKeyPath);
+    registry.refuse_writes = true;
+    EXPECT_THROW(Auto_Run_at_Windows_Startup_OptionClick(context(), false), AppError);
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+}  // namespace
+}  // namespace zd
