@@ -1,0 +1,62 @@
+// The sorted text holds the same lines as the input, in order.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/line_sort.h"
+#include "core/text_lines.h"
+
+namespace {
+
+std::string key_of(std::string_view line, bool fold_case) {
+    std::string key(line);
+    if (fold_case) {
+        for (char& c : key) {
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<char>(c - 'a' + 'A');
+            }
+        }
+    }
+    return key;
+}
+
+bool ordinal_less(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+
+std::vector<std::string> lines_of(std::string_view text) {
+    std::vector<std::string> lines;
+    zd::for_each_line(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    const bool ascending = input.ConsumeBool();
+    const bool fold_case = input.ConsumeBool();
+    const std::string text = input.ConsumeRemainingBytesAsString();
+
+    const std::vector<std::string> sorted = lines_of(zd::Sort_Lines(text, ascending, fold_case));
+    std::vector<std::string> before = lines_of(text);
+    std::vector<std::string> after = sorted;
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    if (before != after) {
+        std::abort();
+    }
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        const std::string previous = key_of(sorted[i - 1], fold_case);
+        const std::string current = key_of(sorted[i], fold_case);
+        if (ascending ? ordinal_less(current, previous) : ordinal_less(previous, current)) {
+            std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs each for a bounded time from its committed seeds. Any crash, leak or sanitizer report
+# fails the run. FUZZ_SECONDS sets the time per target (default 60).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+seconds=${FUZZ_SECONDS:-60}
+out="$root/build/fuzz"
+mkdir -p "$out/objects" "$out/corpus"
+
+flags=(-std=c++20 -O1 -g -I"$root/src" -fsanitize=address,undefined
+       -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+
+# The core once, instrumented for coverage, then each target linked against it.
+objects=()
+for source in "$root"/src/core/*.cpp; do
+    object="$out/objects/$(basename "${source%.cpp}").o"
+    clang++ "${flags[@]}" -fsanitize=fuzzer-no-link -c "$source" -o "$object"
+    objects+=("$object")
+done
+
+status=0
+for target in "$root"/tests/fuzz/*_fuzz.cpp; do
+    name=$(basename "${target%.cpp}")
+    clang++ "${flags[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -o "$out/$name"
+    mkdir -p "$out/corpus/$name"
+    echo "== $name: ${seconds}s"
+    if ! UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$out/$name" \
+        -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=8192 -print_final_stats=0 \
+        -artifact_prefix="$out/$name-" "$out/corpus/$name" "$root/tests/fuzz/corpus/$name" \
+        2>"$out/$name.log"; then
+        tail -n 60 "$out/$name.log"
+        echo "FAIL: $name"
+        status=1
+    else
+        grep -E '^#[0-9]+ *DONE' "$out/$name.log" || tail -n 2 "$out/$name.log"
+    fi
+done
+exit $status
