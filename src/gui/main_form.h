@@ -68,6 +68,11 @@ class TMainForm1 final : public QMainWindow {
     void Toggle_Always_On_Top();
     void Minimise_Application_On_StartUp_OptionClick();
 
+    // Press and set-up of a grid button.
+    void BitBtn1MouseDown(QObject* sender, Qt::MouseButton button);
+    void Button_Click_Handler_ButtonClick(QPushButton* sender);
+    void Setup_Button_Click_Handler_ButtonClick(QPushButton* sender);
+
     // Client area, as the designed layout measures it: the window without its menu bar.
     int client_width() const;
     int client_height() const;
@@ -147,6 +152,9 @@ class TMainForm1 final : public QMainWindow {
     void build_menu();
     QAction* add_option(QMenu* menu, const char* caption, const char* name, bool checkable);
     void connect_handlers();
+    void install_press_handlers();
+    void store_definition(QPushButton* sender, const std::string& typed_name,
+                          const std::string& text);
     // Every event handler runs through this: an AppError ends the handler and is shown in the
     // application error box.
     template <typename Handler>

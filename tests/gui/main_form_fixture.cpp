@@ -17,6 +17,7 @@ MainFormFixture::~MainFormFixture() = default;
 TMainForm1& MainFormFixture::start() {
     form_ = std::make_unique<TMainForm1>(
         MainFormContext{dir.path(), std::string(kTestExecutableName), prompter, modal_ui});
+    create_program_windows(*form_);
     form_->show();
     QTest::qWait(0);
     return *form_;

@@ -1,0 +1,25 @@
+#include "core/button_setup.h"
+
+#include <system_error>
+
+#include "core/app_error.h"
+#include "core/button_store.h"
+
+namespace zd {
+
+std::string caption_after_setup(std::string_view typed_name, std::string_view text) {
+    if (!typed_name.empty()) {
+        return std::string(typed_name);
+    }
+    return text.empty() ? std::string() : std::string(kNoNameCaption);
+}
+
+std::string read_chosen_text_file(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        throw AppError(cannot_open_file_message(display_path(file)));
+    }
+    return read_definition(file);
+}
+
+}  // namespace zd

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zd {
+
+class ModalUi;
+class Prompter;
+
+// The set-up dialog of one button slot: its caption and its text, with tools to erase them,
+// load the text from a file and paste it from the clipboard. One instance is reused for
+// every slot; nothing here stores anything, the caller stores what OK confirms.
+class TButton_Setup_Form final : public QDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr const char* kOpenDialogTitle = "Select Text File to load into Palettra :";
+    static constexpr const char* kOpenDialogFilters = "Text Files (*.txt);;All Files (*)";
+    static constexpr const char* kNoClipboardText = "There is currently no text in the Clipboard !";
+
+    TButton_Setup_Form(QWidget* parent, Prompter& prompter, ModalUi& modal_ui);
+
+    // The text box's text as the program holds text: UTF-8 with CR LF line breaks.
+    std::string text() const;
+    void set_text(std::string_view text);
+    std::string typed_name() const;
+
+    void FormActivate();
+    void Reset_Erase_BitBtnClick();
+    void Load_From_File_BitBtnClick();
+    void Copy_From_Clipboard_BitBtnClick();
+    void Erase_Copy_From_Clipboard_BitBtnClick();
+    // Replaces the text box's text with the file's. The text box keeps its text when the
+    // file cannot be read.
+    void Load_Lines_From_File(const std::filesystem::path& file);
+
+    QFrame* Bevel1 = nullptr;
+    QLabel* Button_Label_Label = nullptr;
+    QLineEdit* Button_Label_Edit = nullptr;
+    QLabel* Button_Text_Label = nullptr;
+    QPlainTextEdit* Button_Lines_Memo = nullptr;
+    QPushButton* Reset_Erase_BitBtn = nullptr;
+    QPushButton* Load_From_File_BitBtn = nullptr;
+    QPushButton* Copy_From_Clipboard_BitBtn = nullptr;
+    QPushButton* Erase_Copy_From_Clipboard_BitBtn = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void build_controls();
+    void connect_handlers();
+    void paste_clipboard_text(bool replace_all);
+    // Runs a tool; an AppError it raises is shown in the application error box.
+    template <typename Tool>
+    void guarded(Tool&& tool);
+
+    Prompter& prompter_;
+    ModalUi& modal_ui_;
+};
+
+}  // namespace zd

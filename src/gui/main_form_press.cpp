@@ -1,0 +1,102 @@
+#include <QAction>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+
+#include "core/button_store.h"
+#include "core/press_dispatch.h"
+#include "gui/clipboard_adapter.h"
+#include "gui/main_form.h"
+#include "gui/main_form_guard.h"
+#include "gui/qt_text.h"
+
+namespace zd {
+namespace {
+
+PressButton press_button_of(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return PressButton::Left;
+        case Qt::RightButton:
+            return PressButton::Right;
+        case Qt::MiddleButton:
+            return PressButton::Middle;
+        default:
+            return PressButton::Other;
+    }
+}
+
+// Acts when a mouse button goes down on a grid button, not on its release. The press is
+// taken here so that the button never starts a click of its own: a modal dialog opened by
+// the press would otherwise leave it stuck down.
+class GridPressFilter final : public QObject {
+  public:
+    explicit GridPressFilter(TMainForm1& form) : QObject(&form), form_(form) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonDblClick) {
+            return false;
+        }
+        form_.BitBtn1MouseDown(watched, static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+
+  private:
+    TMainForm1& form_;
+};
+
+}  // namespace
+
+void TMainForm1::install_press_handlers() {
+    auto* filter = new GridPressFilter(*this);
+    for (QPushButton* button : BitBtn) {
+        button->installEventFilter(filter);
+        // Right presses belong to the press alone and never become a context menu.
+        button->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+}
+
+void TMainForm1::BitBtn1MouseDown(QObject* sender, Qt::MouseButton button) {
+    const auto found = std::find(BitBtn.begin(), BitBtn.end(), sender);
+    if (found == BitBtn.end()) {
+        return;
+    }
+    QPushButton* pressed = *found;
+    guarded([&] {
+        switch (press_path(press_button_of(button), Erase_Button_Mode_Option->isChecked())) {
+            case PressPath::Copy:
+                Button_Click_Handler_ButtonClick(pressed);
+                break;
+            case PressPath::Setup:
+                Setup_Button_Click_Handler_ButtonClick(pressed);
+                break;
+            case PressPath::None:
+                break;
+        }
+    });
+}
+
+void TMainForm1::Button_Click_Handler_ButtonClick(QPushButton* sender) {
+    const std::string name = to_utf8(sender->objectName());
+    const int slot = slot_of_grid_button(name, Button_Group_SpinEdit.value());
+    const auto file = definition_file_path(context_.executable_directory, slot);
+    if (caption_of(grid_index_of(name)).isEmpty()) {
+        Setup_Button_Click_Handler_ButtonClick(sender);
+        return;
+    }
+    sender->setFocus();
+    // The text goes to the clipboard straight from the file; the set-up dialog's text box
+    // is not needed as a go-between.
+    const std::string text = read_definition(file);
+    if (!text.empty()) {
+        write_clipboard_text(text);
+    }
+    if (AutoMinimise_after_ButtonPress_Option->isChecked()) {
+        minimise_application();
+    }
+}
+
+}  // namespace zd

@@ -1,0 +1,59 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/app_error.h"
+#include "core/button_setup.h"
+#include "core/button_store.h"
+#include "core/ini_file.h"
+#include "core/settings_keys.h"
+#include "gui/button_setup_form.h"
+#include "gui/main_form.h"
+#include "gui/modal_ui.h"
+#include "gui/qt_text.h"
+
+namespace zd {
+
+void TMainForm1::Setup_Button_Click_Handler_ButtonClick(QPushButton* sender) {
+    const std::string name = to_utf8(sender->objectName());
+    const int slot = slot_of_grid_button(name, Button_Group_SpinEdit.value());
+    const auto file = definition_file_path(context_.executable_directory, slot);
+    TButton_Setup_Form& setup = *windows_.button_setup;
+    setup.Button_Label_Edit->clear();
+    setup.Button_Lines_Memo->clear();
+    sender->setFocus();
+
+    if (Erase_Button_Mode_Option->isChecked()) {
+        store_definition(sender, {}, {});
+        return;
+    }
+    setup.Button_Label_Edit->setText(caption_of(grid_index_of(name)));
+    setup.set_text(read_definition(file));
+    // A failed store shows its error and then the dialog again, still holding what the user
+    // typed, to try again or to cancel: the typed text is never dropped unnoticed.
+    while (context_.modal_ui.exec(setup) == QDialog::Accepted) {
+        try {
+            store_definition(sender, setup.typed_name(), setup.text());
+            return;
+        } catch (const AppError& error) {
+            context_.modal_ui.show_application_error(this,
+                                                     to_qstring(error_box_text(error.what())));
+        }
+    }
+}
+
+void TMainForm1::store_definition(QPushButton* sender, const std::string& typed_name,
+                                  const std::string& text) {
+    const std::string name = to_utf8(sender->objectName());
+    const int slot = slot_of_grid_button(name, Button_Group_SpinEdit.value());
+    write_definition(definition_file_path(context_.executable_directory, slot), text);
+    // The typed name is stored, not the caption: a text without a name keeps an empty key.
+    IniFile settings = IniFile::open(settings_path());
+    settings.write_string(settings::kSection, caption_key(slot), typed_name);
+    settings.save();
+    // The caption changes last, so a failed write leaves the button showing what is stored.
+    set_caption(grid_index_of(name), to_qstring(caption_after_setup(typed_name, text)));
+}
+
+}  // namespace zd

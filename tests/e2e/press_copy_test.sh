@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# A left press on a defined button puts its text on the X clipboard, where another program
+# reads it with LF line breaks; a right press opens the button's set-up dialog.
+source "$(dirname "$0")/lib.sh"
+command -v xclip >/dev/null || e2e_fail "xclip is missing"
+
+e2e_start_x
+printf '[plet]\r\nButton1_Caption=Greeting\r\n' >"$E2E_DIR/plet.ini"
+printf 'Hello\r\nWorld\r\n' >"$E2E_DIR/KQ1.mem"
+e2e_start_program
+sleep 0.5
+
+# The first grid button lies below the menu bar and the paging header.
+button_x=60
+button_y=62
+xdotool mousemove --window "$E2E_WINDOW" "$button_x" "$button_y" mousedown 1 mouseup 1
+
+# The program owns the clipboard: read it while the program still runs.
+clipboard_holds_the_text() {
+    xclip -o -selection clipboard 2>/dev/null | cmp -s - <(printf 'Hello\nWorld\n')
+}
+for _ in $(seq 1 50); do
+    clipboard_holds_the_text && break
+    sleep 0.1
+done
+clipboard_holds_the_text ||
+    e2e_fail "clipboard holds: $(xclip -o -selection clipboard 2>&1 | od -c | head -n 3)"
+
+xdotool mousemove --window "$E2E_WINDOW" "$button_x" "$button_y" mousedown 3 mouseup 3
+setup_window=""
+for _ in $(seq 1 50); do
+    setup_window=$(xdotool search --onlyvisible --name '^Palettra Set-up$' 2>/dev/null | head -n 1 ||
+        true)
+    [ -n "$setup_window" ] && break
+    sleep 0.1
+done
+[ -n "$setup_window" ] || e2e_fail "the set-up dialog did not open"
+
+xdotool windowfocus --sync "$setup_window"
+xdotool key Escape
+for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name '^Palettra Set-up$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Palettra Set-up$' >/dev/null 2>&1 &&
+    e2e_fail "Esc did not close the set-up dialog"
+[ "$(cat "$E2E_DIR/KQ1.mem")" = "$(printf 'Hello\r\nWorld\r\n')" ] ||
+    e2e_fail "cancelling changed KQ1.mem"
+
+e2e_stop_program
+echo "press and copy: passed"

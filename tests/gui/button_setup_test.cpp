@@ -1,0 +1,422 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+
+#include "core/button_store.h"
+#include "gui/button_setup_form.h"
+#include "gui/qt_text.h"
+#include "main_form_fixture.h"
+
+using zd::TButton_Setup_Form;
+using zd::TMainForm1;
+using zd::testing::MainFormFixture;
+using DialogScript = zd::testing::ScriptedModalUi::DialogScript;
+
+namespace {
+
+std::string ini(std::initializer_list<std::string_view> lines) {
+    std::string text = "[plet]\r\n";
+    for (const auto line : lines) {
+        text.append(line).append("\r\n");
+    }
+    return text;
+}
+
+TButton_Setup_Form& setup_of(QDialog& dialog) {
+    return dynamic_cast<TButton_Setup_Form&>(dialog);
+}
+
+// A dialog script: the user types a name and a text (CR LF breaks) and closes with `result`.
+DialogScript type_and_close(QString name, std::string text, int result) {
+    return [name, text, result](QDialog& dialog) {
+        TButton_Setup_Form& setup = setup_of(dialog);
+        setup.Button_Label_Edit->setText(name);
+        setup.set_text(text);
+        return result;
+    };
+}
+
+// A dialog script that records what the dialog holds and closes with `result`.
+DialogScript record(QString& name, std::string& text, int result) {
+    return [&name, &text, result](QDialog& dialog) {
+        name = setup_of(dialog).Button_Label_Edit->text();
+        text = setup_of(dialog).text();
+        return result;
+    };
+}
+
+// While the dialog is open, a directory takes the place of the definition file, so the
+// file cannot be replaced; then the user types and presses OK.
+DialogScript block_the_file_and_type(std::filesystem::path file, QString name, std::string text) {
+    return [file, name, text](QDialog& dialog) {
+        std::filesystem::create_directories(file / "inside");
+        return type_and_close(name, text, int(QDialog::Accepted))(dialog);
+    };
+}
+
+std::string key_line(int slot, std::string_view value) {
+    return zd::caption_key(slot) + "=" + std::string(value) + "\r\n";
+}
+
+bool settings_hold(const MainFormFixture& fixture, int slot, std::string_view value) {
+    return fixture.settings_file().find(key_line(slot, value)) != std::string::npos;
+}
+
+void right_press(TMainForm1& form, int index) {
+    QTest::mousePress(form.grid_button(index), Qt::RightButton);
+}
+
+void set_clipboard_picture() {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QApplication::clipboard()->setImage(picture);
+}
+
+QString error_text(std::string_view message, const std::filesystem::path& path) {
+    return zd::to_qstring(std::string(message) + " " + zd::display_path(path) + ".");
+}
+
+}  // namespace
+
+class ButtonSetupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cancel_changes_nothing() {
+        const std::string settings = ini({"Button1_Caption=One"});
+        MainFormFixture fixture(settings);
+        fixture.dir.write("KQ1.mem", "old text");
+        TMainForm1& form = fixture.start();
+        const std::string settings_before = fixture.settings_file();
+        fixture.modal_ui.dialogs.push_back(
+            type_and_close("New", "new text", int(QDialog::Rejected)));
+        right_press(form, 1);
+        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+        QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("old text"));
+        QCOMPARE(fixture.settings_file(), settings_before);
+    }
+
+    void ok_stores_the_definition_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QByteArray>("stored_name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("name and text")
+            << "Greeting" << QByteArray("Hello\r\nWorld\r\n") << "Greeting"
+            << QByteArray("Greeting") << QByteArray("Hello\r\nWorld\r\n");
+        QTest::newRow("both empty") << "" << QByteArray() << "" << QByteArray() << QByteArray();
+        QTest::newRow("text without a name") << "" << QByteArray("just text") << "<No Name>"
+                                             << QByteArray() << QByteArray("just text");
+        QTest::newRow("a single line break")
+            << "" << QByteArray("\r\n") << "<No Name>" << QByteArray() << QByteArray("\r\n");
+        QTest::newRow("name without text")
+            << "Label" << QByteArray() << "Label" << QByteArray("Label") << QByteArray();
+        QTest::newRow("an ampersand")
+            << "Q&A" << QByteArray("x") << "Q&A" << QByteArray("Q&A") << QByteArray("x");
+        QTest::newRow("characters beyond Windows-1252")
+            << QString::fromUtf8("\u03a9") << QByteArray("\xE2\x89\xA0 \xF0\x9F\x98\x80")
+            << QString::fromUtf8("\u03a9") << QByteArray("\xCE\xA9")
+            << QByteArray("\xEF\xBB\xBF\xE2\x89\xA0 \xF0\x9F\x98\x80");
+    }
+    void ok_stores_the_definition() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, caption);
+        QFETCH(QByteArray, stored_name);
+        QFETCH(QByteArray, file);
+        MainFormFixture fixture(ini({"Button_Group_SpinEdit=3", "Button32_Caption=Old"}));
+        fixture.dir.write("KQ32.mem", "old text");
+        TMainForm1& form = fixture.start();
+        fixture.modal_ui.dialogs.push_back(
+            type_and_close(name, text.toStdString(), int(QDialog::Accepted)));
+        right_press(form, 2);
+        QCOMPARE(form.caption_of(2), caption);
+        QVERIFY(fixture.dir.exists("KQ32.mem"));
+        QCOMPARE(QByteArray::fromStdString(fixture.dir.read("KQ32.mem")), file);
+        QVERIFY2(settings_hold(fixture, 32, stored_name.toStdString()),
+                 fixture.settings_file().c_str());
+        QVERIFY(fixture.modal_ui.errors.isEmpty());
+    }
+
+    void a_text_without_a_name_is_copied_until_the_grid_is_refreshed() {
+        MainFormFixture fixture(ini({"View_15_Buttons_Option=1"}));
+        TMainForm1& form = fixture.start();
+        fixture.modal_ui.dialogs.push_back(
+            type_and_close("", "nameless\r\n", int(QDialog::Accepted)));
+        right_press(form, 4);
+        QCOMPARE(form.caption_of(4), QStringLiteral("<No Name>"));
+        QTest::mousePress(form.grid_button(4), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("nameless\n"));
+
+        form.Next_Button_Group_SpeedButtonClick();
+        form.Previous_Button_Group_SpeedButtonClick();
+        QCOMPARE(form.caption_of(4), QString());
+        QString shown_name = "unset";
+        std::string shown_text;
+        fixture.modal_ui.dialogs.push_back(record(shown_name, shown_text, int(QDialog::Rejected)));
+        QTest::mousePress(form.grid_button(4), Qt::LeftButton);
+        QCOMPARE(shown_name, QString());
+        QCOMPARE(shown_text, std::string("nameless\r\n"));
+    }
+
+    void the_dialog_starts_empty_for_an_undefined_slot() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        fixture.modal_ui.dialogs.push_back(type_and_close("Left over", "left over", 0));
+        right_press(form, 1);
+        QString shown_name = "unset";
+        std::string shown_text = "unset";
+        fixture.modal_ui.dialogs.push_back(record(shown_name, shown_text, int(QDialog::Rejected)));
+        right_press(form, 2);
+        QCOMPARE(shown_name, QString());
+        QCOMPARE(shown_text, std::string());
+    }
+
+    void a_windows_1252_text_round_trips() {
+        MainFormFixture fixture(ini({"Button1_Caption=Caf\xE9"}));
+        // A non-breaking space too, which a plain-text view of the box would lose.
+        const std::string bytes = "caf\xE9\xA0\r\nend\r\n";
+        fixture.dir.write("KQ1.mem", bytes);
+        TMainForm1& form = fixture.start();
+        QString shown_name;
+        std::string shown_text;
+        fixture.modal_ui.dialogs.push_back(record(shown_name, shown_text, int(QDialog::Accepted)));
+        right_press(form, 1);
+        QCOMPARE(shown_name, QString::fromUtf8("Caf\u00e9"));
+        QCOMPARE(shown_text, std::string("caf\xC3\xA9\xC2\xA0\r\nend\r\n"));
+        QCOMPARE(fixture.dir.read("KQ1.mem"), bytes);
+        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("caf\u00e9\u00a0\nend\n"));
+    }
+
+    void load_from_file_replaces_the_text() {
+        MainFormFixture fixture;
+        fixture.dir.write("notes.txt", "first\nsecond\nthird");
+        TMainForm1& form = fixture.start();
+        fixture.modal_ui.files.push_back(zd::to_qstring((fixture.dir / "notes.txt").string()));
+        int blocks = 0;
+        QString name_after;
+        fixture.modal_ui.dialogs.push_back([&blocks, &name_after](QDialog& dialog) {
+            TButton_Setup_Form& setup = setup_of(dialog);
+            setup.Button_Label_Edit->setText(QStringLiteral("Notes"));
+            setup.Button_Lines_Memo->setPlainText(QStringLiteral("replaced"));
+            setup.Load_From_File_BitBtn->click();
+            blocks = setup.Button_Lines_Memo->blockCount();
+            name_after = setup.Button_Label_Edit->text();
+            return int(QDialog::Accepted);
+        });
+        right_press(form, 1);
+        QCOMPARE(blocks, 3);
+        QCOMPARE(name_after, QStringLiteral("Notes"));
+        QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("first\r\nsecond\r\nthird"));
+        QCOMPARE(fixture.modal_ui.file_chooser_titles,
+                 QStringList{"Select Text File to load into Palettra :"});
+        QCOMPARE(fixture.modal_ui.file_chooser_filters,
+                 QStringList{"Text Files (*.txt);;All Files (*)"});
+    }
+
+    void load_from_file_keeps_the_text_when_it_cannot_load_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("chooser cancelled") << false << QString();
+        QTest::newRow("a folder") << true << QStringLiteral("folder.txt");
+        QTest::newRow("a file that is gone") << true << QStringLiteral("gone.txt");
+    }
+    void load_from_file_keeps_the_text_when_it_cannot_load() {
+        QFETCH(bool, chosen);
+        QFETCH(QString, error);
+        MainFormFixture fixture;
+        std::filesystem::create_directory(fixture.dir / "folder.txt");
+        TMainForm1& form = fixture.start();
+        const auto path = fixture.dir / error.toStdString();
+        if (chosen) {
+            fixture.modal_ui.files.push_back(zd::to_qstring(path.string()));
+        }
+        std::string text_after;
+        fixture.modal_ui.dialogs.push_back([&text_after](QDialog& dialog) {
+            TButton_Setup_Form& setup = setup_of(dialog);
+            setup.set_text("typed\r\ntext");
+            setup.Load_From_File_BitBtn->click();
+            text_after = setup.text();
+            return int(QDialog::Rejected);
+        });
+        right_press(form, 1);
+        QCOMPARE(text_after, std::string("typed\r\ntext"));
+        const QStringList expected =
+            chosen ? QStringList{error_text("Cannot open file", path)} : QStringList{};
+        QCOMPARE(fixture.modal_ui.errors, expected);
+    }
+
+    void clipboard_tools_paste_data() {
+        QTest::addColumn<bool>("replace_all");
+        QTest::addColumn<int>("selection_start");
+        QTest::addColumn<int>("selection_end");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("at the cursor") << false << 1 << 1 << "X" << QByteArray("aXbc");
+        QTest::newRow("over the selection") << false << 1 << 2 << "X" << QByteArray("aXc");
+        QTest::newRow("lines at the cursor") << false << 3 << 3 << "1\n2\r\n"
+                                             << QByteArray("abc1\r\n2\r\n");
+        QTest::newRow("erase then paste") << true << 1 << 1 << "X" << QByteArray("X");
+        QTest::newRow("erase then paste lines") << true << 0 << 0 << "1\r2" << QByteArray("1\r\n2");
+    }
+    void clipboard_tools_paste() {
+        QFETCH(bool, replace_all);
+        QFETCH(int, selection_start);
+        QFETCH(int, selection_end);
+        QFETCH(QString, clipboard);
+        QFETCH(QByteArray, result);
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        QApplication::clipboard()->setText(clipboard);
+        std::string text_after;
+        fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
+            TButton_Setup_Form& setup = setup_of(dialog);
+            setup.set_text("abc");
+            QTextCursor cursor = setup.Button_Lines_Memo->textCursor();
+            cursor.setPosition(selection_start);
+            cursor.setPosition(selection_end, QTextCursor::KeepAnchor);
+            setup.Button_Lines_Memo->setTextCursor(cursor);
+            (replace_all ? setup.Erase_Copy_From_Clipboard_BitBtn
+                         : setup.Copy_From_Clipboard_BitBtn)
+                ->click();
+            text_after = setup.text();
+            return int(QDialog::Rejected);
+        });
+        right_press(form, 1);
+        QCOMPARE(QByteArray::fromStdString(text_after), result);
+        QVERIFY(fixture.prompter.asked.empty());
+    }
+
+    void clipboard_tools_without_text_say_so_data() {
+        QTest::addColumn<bool>("replace_all");
+        QTest::newRow("copy from clipboard") << false;
+        QTest::newRow("erase then clipboard copy") << true;
+    }
+    void clipboard_tools_without_text_say_so() {
+        QFETCH(bool, replace_all);
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        set_clipboard_picture();
+        std::string text_after;
+        fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
+            TButton_Setup_Form& setup = setup_of(dialog);
+            setup.set_text("kept");
+            (replace_all ? setup.Erase_Copy_From_Clipboard_BitBtn
+                         : setup.Copy_From_Clipboard_BitBtn)
+                ->click();
+            text_after = setup.text();
+            return int(QDialog::Rejected);
+        });
+        right_press(form, 1);
+        QCOMPARE(text_after, std::string("kept"));
+        QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
+        QCOMPARE(fixture.prompter.asked[0].kind, zd::MessageKind::Error);
+        QCOMPARE(fixture.prompter.asked[0].text,
+                 std::string("There is currently no text in the Clipboard !"));
+        QCOMPARE(fixture.prompter.asked[0].buttons,
+                 std::vector<zd::MessageButton>{zd::MessageButton::Ok});
+        QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
+    }
+
+    void reset_empties_both_fields() {
+        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        fixture.dir.write("KQ1.mem", "text");
+        TMainForm1& form = fixture.start();
+        fixture.modal_ui.dialogs.push_back([](QDialog& dialog) {
+            setup_of(dialog).Reset_Erase_BitBtn->click();
+            return int(QDialog::Accepted);
+        });
+        right_press(form, 1);
+        QCOMPARE(form.caption_of(1), QString());
+        QCOMPARE(fixture.dir.read("KQ1.mem"), std::string());
+        QVERIFY(settings_hold(fixture, 1, ""));
+    }
+
+    void an_unreadable_definition_stops_before_the_dialog() {
+        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        std::filesystem::create_directory(fixture.dir / "KQ1.mem");
+        TMainForm1& form = fixture.start();
+        right_press(form, 1);
+        QCOMPARE(fixture.modal_ui.errors,
+                 QStringList{error_text("Cannot open file", fixture.dir / "KQ1.mem")});
+        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+    }
+
+    void a_failed_definition_write_keeps_what_the_user_typed() {
+        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        TMainForm1& form = fixture.start();
+        const std::string settings_before = fixture.settings_file();
+        fixture.modal_ui.dialogs.push_back(
+            block_the_file_and_type(fixture.dir / "KQ1.mem", "Typed", "typed text"));
+        QString shown_name;
+        std::string shown_text;
+        fixture.modal_ui.dialogs.push_back(record(shown_name, shown_text, int(QDialog::Rejected)));
+        right_press(form, 1);
+        QCOMPARE(fixture.modal_ui.errors,
+                 QStringList{error_text("Cannot create file", fixture.dir / "KQ1.mem")});
+        // The dialog came back with the typed entries.
+        QCOMPARE(shown_name, QStringLiteral("Typed"));
+        QCOMPARE(shown_text, std::string("typed text"));
+        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+        QCOMPARE(fixture.settings_file(), settings_before);
+    }
+
+    void a_failed_settings_write_keeps_the_written_text_and_offers_a_retry() {
+        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        fixture.dir.write("KQ1.mem", "old text");
+        TMainForm1& form = fixture.start();
+        std::filesystem::remove(fixture.dir / "plet.ini");
+        std::filesystem::create_directories(fixture.dir / "plet.ini" / "inside");
+        fixture.modal_ui.dialogs.push_back(
+            type_and_close("Typed", "typed text", int(QDialog::Accepted)));
+        QString shown_name;
+        std::string shown_text;
+        fixture.modal_ui.dialogs.push_back(record(shown_name, shown_text, int(QDialog::Rejected)));
+        right_press(form, 1);
+        QCOMPARE(fixture.modal_ui.errors,
+                 QStringList{error_text("Unable to write to", fixture.dir / "plet.ini")});
+        QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("typed text"));
+        QCOMPARE(shown_name, QStringLiteral("Typed"));
+        QCOMPARE(shown_text, std::string("typed text"));
+        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+    }
+
+    void a_retry_after_a_failure_stores_the_definition() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        const auto file = fixture.dir / "KQ1.mem";
+        fixture.modal_ui.dialogs.push_back(block_the_file_and_type(file, "Typed", "typed text"));
+        fixture.modal_ui.dialogs.push_back([&file](QDialog&) {
+            std::filesystem::remove_all(file);
+            return int(QDialog::Accepted);
+        });
+        right_press(form, 1);
+        QCOMPARE(fixture.modal_ui.errors.size(), 1);
+        QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("typed text"));
+        QCOMPARE(form.caption_of(1), QStringLiteral("Typed"));
+        QVERIFY(settings_hold(fixture, 1, "Typed"));
+    }
+
+    void a_failed_erase_is_reported_and_keeps_the_caption() {
+        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        std::filesystem::create_directories(fixture.dir / "KQ1.mem" / "inside");
+        TMainForm1& form = fixture.start();
+        form.Erase_Button_Mode_Option->setChecked(true);
+        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        QCOMPARE(fixture.modal_ui.errors,
+                 QStringList{error_text("Cannot create file", fixture.dir / "KQ1.mem")});
+        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+    }
+};
+
+QTEST_MAIN(ButtonSetupTest)
+#include "button_setup_test.moc"
