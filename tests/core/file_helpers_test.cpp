@@ -1,0 +1,131 @@
+#include "core/file_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "held_file.h"
+#include "platform/platform_file_system.h"
+#include "temp_dir.h"
+
+namespace zd {
+namespace {
+
+class FileHelpers : public ::testing::Test {
+  protected:
+    testing::TempDir dir;
+    PlatformFileSystem file_system;
+};
+
+TEST_F(FileHelpers, StatusOfRealFiles) {
+    dir.write("free.txt", "text");
+    dir.write("held.txt", "text");
+    std::filesystem::create_directory(dir / "folder");
+    const testing::HeldFile held(dir / "held.txt");
+
+    EXPECT_EQ(File_Open_Status(file_system, ""), "");
+    EXPECT_EQ(File_Open_Status(file_system, dir / "missing.txt"), "");
+    EXPECT_EQ(File_Open_Status(file_system, dir / "folder"), "");
+    EXPECT_EQ(File_Open_Status(file_system, dir / "free.txt"), "CLOSED");
+    EXPECT_EQ(File_Open_Status(file_system, dir / "held.txt"), "OPEN");
+}
+
+TEST_F(FileHelpers, DeleteOnlyWhatNobodyHolds) {
+    dir.write("free.txt", "text");
+    dir.write("read-only.txt", "text");
+    dir.write("held.txt", "text");
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_TRUE(Set_File_Attributes(file_system, dir / "read-only.txt", true, false, false, false));
+    const testing::HeldFile held(dir / "held.txt");
+
+    EXPECT_TRUE(Delete_File_If_Closed(file_system, dir / "free.txt"));
+    EXPECT_FALSE(dir.exists("free.txt"));
+    EXPECT_TRUE(Delete_File_If_Closed(file_system, dir / "read-only.txt"));
+    EXPECT_FALSE(dir.exists("read-only.txt"));
+    EXPECT_FALSE(Delete_File_If_Closed(file_system, dir / "held.txt"));
+    EXPECT_TRUE(dir.exists("held.txt"));
+    EXPECT_FALSE(Delete_File_If_Closed(file_system, dir / "missing.txt"));
+    EXPECT_FALSE(Delete_File_If_Closed(file_system, dir / "folder"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+}
+
+TEST_F(FileHelpers, ReadOnlyAttributeIsSetAndCleared) {
+    dir.write("note.txt", "text");
+    const auto owner_write = [&] {
+        const auto perms = std::filesystem::status(dir / "note.txt").permissions();
+        return (perms & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
+    };
+    EXPECT_TRUE(Set_File_Attributes(file_system, dir / "note.txt", true, false, false, false));
+    EXPECT_FALSE(owner_write());
+    EXPECT_TRUE(Set_File_Attributes(file_system, dir / "note.txt", false, false, false, false));
+    EXPECT_TRUE(owner_write());
+    EXPECT_FALSE(Set_File_Attributes(file_system, dir / "missing.txt", false, false, false, false));
+}
+
+// Answers probes with a chosen result and counts them.
+class ScriptedFileSystem final : public FileSystem {
+  public:
+    ExclusiveOpenResult probe_result = ExclusiveOpenResult::Opened;
+    int probes = 0;
+
+    bool rename_no_replace(const std::filesystem::path&, const std::filesystem::path&) override {
+        return false;
+    }
+    std::size_t count_matching(const std::filesystem::path&, std::string_view) override {
+        return 0;
+    }
+    ExclusiveOpenResult probe_exclusive_open(const std::filesystem::path&) override {
+        ++probes;
+        return probe_result;
+    }
+    bool set_attributes(const std::filesystem::path&, FileAttributes) override { return true; }
+};
+
+TEST_F(FileHelpers, ProbeResultsAsStatusWords) {
+    dir.write("note.txt", "text");
+    const std::vector<std::pair<ExclusiveOpenResult, std::string_view>> cases = {
+        {ExclusiveOpenResult::Opened, "CLOSED"},
+        {ExclusiveOpenResult::InUse, "OPEN"},
+        {ExclusiveOpenResult::NotFound, "NOT FOUND"},
+        {ExclusiveOpenResult::Failed, "ERROR"},
+    };
+    for (const auto& [result, word] : cases) {
+        ScriptedFileSystem scripted;
+        scripted.probe_result = result;
+        EXPECT_EQ(File_Open_Status(scripted, dir / "note.txt"), word);
+        EXPECT_EQ(scripted.probes, 1);
+    }
+}
+
+TEST_F(FileHelpers, LongNamesAreNotProbed) {
+    ScriptedFileSystem scripted;
+    scripted.probe_result = ExclusiveOpenResult::InUse;
+    const std::u8string base = (dir.path() / "").u8string();
+    ASSERT_LT(base.size(), 100U);
+    ASSERT_TRUE(std::all_of(base.begin(), base.end(), [](char8_t c) { return c < 0x80; }));
+    // Counted in characters: U+00E9 is one character of two bytes.
+    const auto name_of_length = [&](std::size_t characters) {
+        std::u8string name = base;
+        for (std::size_t i = base.size(); i < characters; ++i) {
+            name += u8"\u00E9";
+        }
+        return std::filesystem::path(name);
+    };
+    const auto name127 = name_of_length(127);
+    const auto name128 = name_of_length(128);
+    std::ofstream(name127) << "text";
+    ASSERT_TRUE(std::filesystem::exists(name127));
+
+    EXPECT_EQ(File_Open_Status(scripted, name127), "OPEN");
+    EXPECT_EQ(scripted.probes, 1);
+    EXPECT_EQ(File_Open_Status(scripted, name128), "CLOSED");
+    EXPECT_EQ(scripted.probes, 1);
+}
+
+}  // namespace
+}  // namespace zd

@@ -1,0 +1,162 @@
+#include "core/line_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zd {
+namespace {
+
+struct SortCase {
+    std::string_view text;
+    bool ascending;
+    bool fold_case;
+    std::string_view sorted;
+};
+
+TEST(SortLines, OrdinalOrderAndFinalBreak) {
+    const std::vector<SortCase> cases = {
+        {"b\r\nB\r\n\r\na\r\n10\r\n9", true, false, "\r\n10\r\n9\r\nB\r\na\r\nb"},
+        {"b\r\nB\r\n\r\na\r\n10\r\n9\r\n", true, false, "\r\n10\r\n9\r\nB\r\na\r\nb\r\n"},
+        {"b\r\nB\r\n\r\na\r\n10\r\n9", false, false, "b\r\na\r\nB\r\n9\r\n10\r\n\r\n"},
+        {"", true, false, ""},
+        {"\r\n", true, false, "\r\n"},
+        {"only line", true, false, "only line"},
+        {"only line\r\n", true, false, "only line\r\n"},
+        {"a\r\nb\r\nc", true, false, "a\r\nb\r\nc"},
+        {"c\r\nb\r\na", true, false, "a\r\nb\r\nc"},
+        {"ab\r\na\r\nabc", true, false, "a\r\nab\r\nabc"},
+        {"ab\r\na\r\nabc", false, false, "abc\r\nab\r\na"},
+        // Bytes compare unsigned, so characters outside ASCII come after every ASCII one.
+        {"\xC3\xA4\r\nz\r\n~", true, false, "z\r\n~\r\n\xC3\xA4"},
+        // A NUL byte still makes a line longer than its start.
+        {std::string_view("a\0\r\na", 5), true, false, std::string_view("a\r\na\0", 5)},
+        // Long lines sharing their first bytes.
+        {"abcdefghij2\r\nabcdefghij1\r\nabcdefgh", true, false,
+         "abcdefgh\r\nabcdefghij1\r\nabcdefghij2"},
+        // Folded: "_" (95) sorts after capitals only when case is folded.
+        {"_\r\nb\r\nA", true, false, "A\r\n_\r\nb"},
+        {"_\r\nb\r\nA", true, true, "A\r\nb\r\n_"},
+        // Folded ties keep the selection sort's order, which is not the input order here:
+        // the first pass moves "b" behind "B".
+        {"b\r\nB\r\na", true, true, "a\r\nB\r\nb"},
+        {"b\r\na\r\nB", true, true, "a\r\nb\r\nB"},
+        {"abcdefghiJ\r\nABCDEFGHIj\r\nabcdefghi", true, true,
+         "abcdefghi\r\nABCDEFGHIj\r\nabcdefghiJ"},
+        // Descending with an empty line last: the line survives, so its break is added.
+        {"\r\nb", false, false, "b\r\n\r\n"},
+    };
+    for (const auto& [text, ascending, fold_case, sorted] : cases) {
+        EXPECT_EQ(Sort_Lines(std::string(text), ascending, fold_case), sorted)
+            << testing::PrintToString(text) << " ascending " << ascending << " fold " << fold_case;
+    }
+}
+
+// The described sort, step by step, as the reference for the fast one.
+int ordinal_compare(const std::string& a, const std::string& b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto left = static_cast<unsigned char>(a[i]);
+        const auto right = static_cast<unsigned char>(b[i]);
+        if (left != right) {
+            return left < right ? -1 : 1;
+        }
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+std::string ascii_upper(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+void exchange_lines(std::vector<std::string>& lines, std::size_t a, std::size_t b) {
+    if (a == b) {
+        return;
+    }
+    const std::string text_a = lines[a];
+    const std::string text_b = lines[b];
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(a));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(a), text_b);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(b));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(b), text_a);
+}
+
+std::vector<std::string> selection_sorted(std::vector<std::string> lines, bool ascending,
+                                          bool fold_case) {
+    const std::size_t count = lines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t best = i;
+        std::string key = fold_case ? ascii_upper(lines[i]) : lines[i];
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            const std::string candidate = fold_case ? ascii_upper(lines[j]) : lines[j];
+            const int order = ordinal_compare(key, candidate);
+            if ((ascending && order > 0) || (!ascending && order < 0)) {
+                best = j;
+                key = candidate;
+            }
+        }
+        exchange_lines(lines, i, best);
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines, bool final_break) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += lines[i];
+        if (i + 1 < lines.size() || final_break) {
+            text += "\r\n";
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> random_lines(std::mt19937& random, std::size_t max_lines) {
+    // Few, mostly case-twinned pieces, so that folded ties and shared starts are common.
+    static const std::vector<std::string> pieces = {
+        "a", "A", "b", "B", "z", "Z", "_", "1", " ", "\xC3\xA4", "\t", "\n", "abcdefgh", "ABCDEFGH",
+    };
+    std::uniform_int_distribution<std::size_t> line_count(0, max_lines);
+    std::uniform_int_distribution<std::size_t> piece_count(0, 4);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::vector<std::string> lines(line_count(random));
+    for (auto& line : lines) {
+        for (std::size_t n = piece_count(random); n > 0; --n) {
+            line += pieces[piece(random)];
+        }
+    }
+    return lines;
+}
+
+TEST(SortLines, SameResultAsTheSelectionSort) {
+    std::mt19937 random(20240611);
+    std::bernoulli_distribution coin;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const auto lines = random_lines(random, trial % 100 == 0 ? 400 : 25);
+        // Only a text that ends in an empty line must end with a break.
+        const bool input_break = coin(random) || (!lines.empty() && lines.back().empty());
+        const std::string text = joined(lines, input_break);
+        for (const bool ascending : {true, false}) {
+            for (const bool fold_case : {false, true}) {
+                const auto expected_lines = selection_sorted(lines, ascending, fold_case);
+                const bool output_break =
+                    input_break || (!expected_lines.empty() && expected_lines.back().empty());
+                ASSERT_EQ(Sort_Lines(text, ascending, fold_case),
+                          joined(expected_lines, output_break))
+                    << "trial " << trial << " ascending " << ascending << " fold " << fold_case
+                    << " text " << testing::PrintToString(text);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zd
