@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Cross-builds the core, the Windows backends and their tests with MinGW-w64 and runs them
+# under Wine in a throwaway prefix. Usage: tests/win32/run.sh [build directory]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$root/build/win32}"
+
+packages=(cmake g++-mingw-w64-x86-64-posix wine64 googletest)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# Set before building too: nothing here may wait on a dialog or reach a real prefix.
+WINEPREFIX="$(mktemp -d)"
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+
+# No build type: no optimising and no debug information keeps the static test programs quick
+# to compile and link.
+cmake -S "$root/tests/win32" -B "$build" -DCMAKE_BUILD_TYPE= \
+      -DCMAKE_TOOLCHAIN_FILE="$root/tests/win32/mingw-toolchain.cmake" >/dev/null
+cmake --build "$build" -j2
+
+# A server that stays up between the test programs keeps each start short.
+wineserver -p
+wineboot --init >/dev/null 2>&1
+ctest --test-dir "$build" --output-on-failure -j2
