@@ -36,7 +36,6 @@ QPushButton* make_tool(QWidget* parent, const char* name, const char* caption, c
     QPushButton* button = make_button(parent, name, caption, geometry);
     button->setToolTip(QString::fromLatin1(hint));
     button->setIcon(parent->style()->standardIcon(picture));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -111,7 +110,6 @@ void TButton_Setup_Form::build_controls() {
     OKBtn = make_button(this, "OKBtn", "OK", {124, 284, 77, 29});
     OKBtn->setDefault(true);
     CancelBtn = make_button(this, "CancelBtn", "Cancel", {224, 284, 77, 29});
-    CancelBtn->setAutoDefault(false);
 
     setTabOrder(Button_Label_Edit, Button_Lines_Memo);
     setTabOrder(Button_Lines_Memo, Reset_Erase_BitBtn);

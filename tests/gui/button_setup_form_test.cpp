@@ -170,6 +170,8 @@ class ButtonSetupFormTest : public QObject {
         QTest::newRow("Esc") << "escape" << int(QDialog::Rejected);
         QTest::newRow("Cancel") << "cancel" << int(QDialog::Rejected);
         QTest::newRow("close box") << "close" << int(QDialog::Rejected);
+        // A focused button, not the default one, answers Enter.
+        QTest::newRow("Enter on Cancel") << "enter on cancel" << int(QDialog::Rejected);
     }
     void keys_and_buttons_close_it_with_their_result() {
         QFETCH(QString, how);
@@ -183,6 +185,9 @@ class ButtonSetupFormTest : public QObject {
                 QTest::mouseClick(form.OKBtn, Qt::LeftButton);
             } else if (how == "escape") {
                 QTest::keyClick(form.Button_Label_Edit, Qt::Key_Escape);
+            } else if (how == "enter on cancel") {
+                form.CancelBtn->setFocus();
+                QTest::keyClick(form.CancelBtn, Qt::Key_Return);
             } else if (how == "cancel") {
                 QTest::mouseClick(form.CancelBtn, Qt::LeftButton);
             } else {
@@ -190,6 +195,23 @@ class ButtonSetupFormTest : public QObject {
             }
         });
         QCOMPARE(closed_with, result);
+    }
+
+    void enter_on_a_focused_tool_runs_that_tool() {
+        SetupFormFixture fixture;
+        TButton_Setup_Form& form = fixture.form;
+        form.Button_Label_Edit->setText(QStringLiteral("Name"));
+        form.set_text("text");
+        bool still_open = false;
+        exec_with(form, [&] {
+            form.Reset_Erase_BitBtn->setFocus();
+            QTest::keyClick(form.Reset_Erase_BitBtn, Qt::Key_Return);
+            still_open = form.isVisible();
+            form.reject();
+        });
+        QVERIFY(still_open);
+        QCOMPARE(form.Button_Label_Edit->text(), QString());
+        QCOMPARE(form.text(), std::string());
     }
 
     void enter_in_the_text_box_starts_a_new_line() {
