@@ -6,6 +6,8 @@
 #include "gui/program_windows.h"
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
+#include "platform/platform_launcher.h"
+#include "platform/platform_system_info.h"
 #ifndef _WIN32
 #include "gui/unix_close_signals.h"
 #endif
@@ -16,8 +18,11 @@ int main(int argc, char* argv[]) {
     const QFileInfo executable(QApplication::applicationFilePath());
     zd::QtPrompter prompter;
     zd::QtModalUi modal_ui;
+    zd::PlatformLauncher launcher;
+    zd::PlatformSystemInfo system_info;
     zd::TMainForm1 main_form({std::filesystem::path(executable.absolutePath().toStdU16String()),
-                              zd::to_utf8(executable.fileName()), prompter, modal_ui});
+                              zd::to_utf8(executable.fileName()), prompter, modal_ui, launcher,
+                              system_info});
     zd::create_program_windows(main_form);
     prompter.set_parent(&main_form);
 #ifndef _WIN32

@@ -30,6 +30,8 @@ struct MainFormContext {
     std::string executable_file_name;  // without its directory, as messages name it
     Prompter& prompter;
     ModalUi& modal_ui;
+    Launcher& launcher;
+    SystemInfo& system_info;
 };
 
 // The main window: the grid of 60 buttons, the paging header and the menus.
@@ -62,6 +64,9 @@ class TMainForm1 final : public QMainWindow {
     void Last_Button_Group_SpeedButtonClick();
     void Save_Group_Name_If_Changed();
     void Button_Group_Name_EditChange();
+
+    // Help menu.
+    void AboutOptionClick();
 
     // Window options.
     void AutoMinimise_after_ButtonPress_OptionClick();

@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "core/about_texts.h"
 #include "core/button_font.h"
 #include "core/button_store.h"
 #include "core/ini_file.h"
 #include "core/settings_keys.h"
+#include "gui/about_box.h"
 #include "gui/main_form.h"
 #include "gui/main_form_guard.h"
 #include "gui/qt_text.h"
@@ -53,6 +55,11 @@ void TMainForm1::FormShow() {
     const QString title = to_qstring(kApplicationTitle);
     QApplication::setApplicationDisplayName(title);
     setWindowTitle(title);
+    if (TAboutBox* about = windows_.about_box) {
+        about->setWindowTitle(to_qstring(kAboutBoxCaption));
+        about->Product_Name_Label->setText(to_qstring(kProductName));
+        about->Set_About_Box_Texts();
+    }
 
     if (maximise) {
         setWindowState(windowState() | Qt::WindowMaximized);

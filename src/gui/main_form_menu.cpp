@@ -83,7 +83,7 @@ void TMainForm1::build_menu() {
           SortClipboardText1, WordWrap_Clipboard_Text_Option,
           WordWrap_And_Prefix_Clipboard_Text_Option, UPPERCASE_Clipboard_Text_Option,
           lowercase_Clipboard_Text_Option, Titlecase_Clipboard_Text_Option, View_Readme_file_Option,
-          View_Shareware_Catalog_Option, AboutOption}) {
+          View_Shareware_Catalog_Option}) {
         pending->setEnabled(false);
     }
 
@@ -107,6 +107,7 @@ void TMainForm1::build_menu() {
         on(view, [this, view] { View_15_to_60_Buttons_OptionClick(view); });
     }
     on(ExitOption, [this] { ExitOptionClick(); });
+    on(AboutOption, [this] { AboutOptionClick(); });
 }
 
 }  // namespace zd

@@ -16,7 +16,8 @@ MainFormFixture::~MainFormFixture() = default;
 
 TMainForm1& MainFormFixture::start() {
     form_ = std::make_unique<TMainForm1>(
-        MainFormContext{dir.path(), std::string(kTestExecutableName), prompter, modal_ui});
+        MainFormContext{dir.path(), std::string(kTestExecutableName), prompter, modal_ui,
+                        launcher, system_info});
     create_program_windows(*form_);
     form_->show();
     QTest::qWait(0);

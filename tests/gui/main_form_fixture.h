@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "fake_launcher.h"
+#include "fake_system_info.h"
 #include "gui/main_form.h"
 #include "scripted_ui.h"
 #include "temp_dir.h"
@@ -29,6 +31,8 @@ class MainFormFixture {
     TempDir dir;
     ScriptedPrompter prompter;
     ScriptedModalUi modal_ui;
+    FakeLauncher launcher;
+    FakeSystemInfo system_info;
 
   private:
     std::unique_ptr<TMainForm1> form_;
