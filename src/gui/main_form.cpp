@@ -63,6 +63,7 @@ TMainForm1::TMainForm1(MainFormContext context) : context_(std::move(context)) {
     build_grid();
     build_menu();
     connect_handlers();
+    connect_group_jump();
     install_press_handlers();
 
     Timer1.setInterval(50);

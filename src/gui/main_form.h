@@ -65,6 +65,10 @@ class TMainForm1 final : public QMainWindow {
     void Save_Group_Name_If_Changed();
     void Button_Group_Name_EditChange();
 
+    // Jump to a group chosen by name.
+    void Button_Group_Name_EditDblClick();
+    void Jump_To_Button_Group_OptionClick();
+
     // Help menu.
     void AboutOptionClick();
 
@@ -157,6 +161,7 @@ class TMainForm1 final : public QMainWindow {
     void build_menu();
     QAction* add_option(QMenu* menu, const char* caption, const char* name, bool checkable);
     void connect_handlers();
+    void connect_group_jump();
     void install_press_handlers();
     void store_definition(QPushButton* sender, const std::string& typed_name,
                           const std::string& text);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/item_select.h"
+#include "core/ports.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace zd {
+
+// A reusable modal list from which the user picks one item. A caller sets the window title,
+// clears and fills Item_ListBox, runs the dialog modally and then reads Selected_Item_SpinEdit:
+// the chosen item's position as the list shows it, or -1 when nothing was chosen. The dialog's
+// own modal result means nothing.
+class TDialog_Item_Select_Form final : public QDialog {
+    Q_OBJECT
+
+  public:
+    TDialog_Item_Select_Form(Prompter& prompter, QWidget* parent);
+
+    void FormShow();
+    void FormActivate();
+    void OK_ButtonClick();
+    void Item_ListBoxDblClick();
+    void Cancel_ButtonClick();
+    // Sees every key before the focused control; true when the key was used here.
+    bool FormKeyDown(int key);
+    static int First_Selected_Index(const QListWidget& list);
+
+    QLabel* Sorted_Label = nullptr;
+    QListWidget* Item_ListBox = nullptr;
+    QPushButton* OK_Button = nullptr;
+    QPushButton* Cancel_Button = nullptr;
+    ItemSelectResult Selected_Item_SpinEdit;
+
+  public slots:
+    // Every way out other than OK with a selection: Cancel, Escape and the close box.
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Prompter& prompter_;
+};
+
+}  // namespace zd

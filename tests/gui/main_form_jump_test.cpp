@@ -1,0 +1,226 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "gui/dialog_item_select_form.h"
+#include "main_form_fixture.h"
+
+using zd::TDialog_Item_Select_Form;
+using zd::TMainForm1;
+using zd::testing::MainFormFixture;
+using zd::testing::ScriptedModalUi;
+
+namespace {
+
+std::string ini(std::initializer_list<std::string_view> lines) {
+    std::string text = "[plet]\r\n";
+    for (const auto line : lines) {
+        text.append(line).append("\r\n");
+    }
+    return text;
+}
+
+std::string view_at(int columns, int group) {
+    const std::string view = "View_" + std::to_string(columns * 15) + "_Buttons_Option";
+    return ini({"View_15_Buttons_Option=" + std::string(columns == 1 ? "1" : "0"), view + "=1",
+                "Button_Group_SpinEdit=" + std::to_string(group)});
+}
+
+// What the user saw in the item-select dialog of one jump.
+struct Seen {
+    QString title;
+    QStringList items;
+    bool sorted = true;
+    bool preselected = true;
+    int shown = 0;
+};
+
+// The user's side of the jump list: looks at it, then picks `row` with OK, or cancels when
+// `row` is negative.
+ScriptedModalUi::DialogScript pick(int row, Seen* seen = nullptr) {
+    return [row, seen](QDialog& shown) {
+        auto& dialog = dynamic_cast<TDialog_Item_Select_Form&>(shown);
+        dialog.show();
+        if (seen != nullptr) {
+            seen->title = dialog.windowTitle();
+            seen->items.clear();
+            for (int n = 0; n < dialog.Item_ListBox->count(); ++n) {
+                seen->items << dialog.Item_ListBox->item(n)->text();
+            }
+            seen->sorted = dialog.Item_ListBox->isSortingEnabled();
+            seen->preselected = !dialog.Item_ListBox->selectedItems().isEmpty();
+            ++seen->shown;
+        }
+        if (row >= 0) {
+            dialog.Item_ListBox->setCurrentRow(row);
+            dialog.OK_Button->click();
+        } else {
+            dialog.Cancel_Button->click();
+        }
+        return dialog.result();
+    };
+}
+
+QPoint centre_in_window(const TMainForm1& form, const QWidget* widget) {
+    return widget->mapTo(&form, widget->rect().center());
+}
+
+}  // namespace
+
+class MainFormJumpTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void without_stored_names_every_group_is_listed_by_number() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        QVERIFY(form.Jump_To_Button_Group_Option->isEnabled());
+        Seen seen;
+        fixture.modal_ui.dialogs.push_back(pick(-1, &seen));
+        form.Jump_To_Button_Group_Option->trigger();
+        QVERIFY(fixture.modal_ui.dialogs.empty());
+        QCOMPARE(seen.title, QStringLiteral("Select Button Group to Jump to :"));
+        QCOMPARE(seen.items.size(), 50);
+        for (int group = 1; group <= 50; ++group) {
+            QCOMPARE(seen.items[group - 1], QStringLiteral("Group = %1").arg(group));
+        }
+        QVERIFY(!seen.sorted);
+        QVERIFY(!seen.preselected);
+    }
+
+    void stored_names_are_listed_and_an_empty_one_by_number() {
+        MainFormFixture fixture(ini({"Button_Group1_Caption=", "Button_Group2_Caption=Letters",
+                                     "Button_Group50_Caption=Last & least"}));
+        TMainForm1& form = fixture.start();
+        Seen seen;
+        fixture.modal_ui.dialogs.push_back(pick(-1, &seen));
+        form.Jump_To_Button_Group_Option->trigger();
+        QCOMPARE(seen.items[0], QStringLiteral("Group = 1"));
+        QCOMPARE(seen.items[1], QStringLiteral("Letters"));
+        QCOMPARE(seen.items[2], QStringLiteral("Group = 3"));
+        QCOMPARE(seen.items[49], QStringLiteral("Last & least"));
+        // The name box shows the stored empty name as it is.
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QString());
+    }
+
+    void the_chosen_group_is_shown_within_range_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("first_visible");
+        QTest::newRow("group 50, four columns") << 4 << 1 << 49 << 47;
+        QTest::newRow("group 50, three columns") << 3 << 1 << 49 << 48;
+        QTest::newRow("group 50, one column") << 1 << 1 << 49 << 50;
+        QTest::newRow("group 1 from the end") << 2 << 49 << 0 << 1;
+        QTest::newRow("group 20, four columns") << 4 << 1 << 19 << 20;
+    }
+    void the_chosen_group_is_shown_within_range() {
+        QFETCH(int, columns);
+        QFETCH(int, start);
+        QFETCH(int, row);
+        QFETCH(int, first_visible);
+        MainFormFixture fixture(view_at(columns, start));
+        TMainForm1& form = fixture.start();
+        QCOMPARE(form.column_count(), columns);
+        fixture.modal_ui.dialogs.push_back(pick(row));
+        form.Jump_To_Button_Group_Option->trigger();
+        QCOMPARE(form.Button_Group_SpinEdit.value(), first_visible);
+        QCOMPARE(form.Button_Group_Name_Edit->text(),
+                 QStringLiteral("Group = %1").arg(first_visible));
+        const bool at_end = first_visible + columns - 1 == 50;
+        QCOMPARE(form.Next_Button_Group_SpeedButton->isEnabled(), !at_end);
+        QCOMPARE(form.First_Button_Group_SpeedButton->isEnabled(), first_visible != 1);
+    }
+
+    void a_jump_shows_the_captions_and_names_of_the_new_groups() {
+        MainFormFixture fixture(
+            ini({"View_15_Buttons_Option=0", "View_30_Buttons_Option=1",
+                 "Button_Group7_Caption=Seven", "Button_Group8_Caption=Eight",
+                 "Button91_Caption=First of seven", "Button106_Caption=First of eight"}));
+        TMainForm1& form = fixture.start();
+        fixture.modal_ui.dialogs.push_back(pick(6));
+        form.Jump_To_Button_Group_Option->trigger();
+        QCOMPARE(form.Button_Group_SpinEdit.value(), 7);
+        QCOMPARE(form.caption_of(1), QStringLiteral("First of seven"));
+        QCOMPARE(form.caption_of(16), QStringLiteral("First of eight"));
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Seven"));
+        QCOMPARE(form.Button_Group_2_Name_Label->text(), QStringLiteral("Eight"));
+        QVERIFY(!form.Button_Group_Changed_CheckBox);
+    }
+
+    void choosing_the_first_visible_group_rereads_the_captions() {
+        MainFormFixture fixture(ini({"Button_Group_SpinEdit=3"}));
+        TMainForm1& form = fixture.start();
+        QCOMPARE(form.caption_of(1), QString());
+        fixture.dir.write("plet.ini", ini({"Button_Group_SpinEdit=3", "Button31_Caption=Added",
+                                           "Button_Group3_Caption=Third"}));
+        fixture.modal_ui.dialogs.push_back(pick(2));
+        form.Jump_To_Button_Group_Option->trigger();
+        QCOMPARE(form.Button_Group_SpinEdit.value(), 3);
+        QCOMPARE(form.caption_of(1), QStringLiteral("Added"));
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Third"));
+    }
+
+    void a_jump_loses_a_typed_name() {
+        MainFormFixture fixture(ini({"Button_Group_SpinEdit=4", "Button_Group9_Caption=Ninth"}));
+        TMainForm1& form = fixture.start();
+        form.Button_Group_Name_Edit->clear();
+        QTest::keyClicks(form.Button_Group_Name_Edit, "Typed");
+        QVERIFY(form.Button_Group_Changed_CheckBox);
+        fixture.modal_ui.dialogs.push_back(pick(8));
+        form.Jump_To_Button_Group_Option->trigger();
+        QCOMPARE(form.Button_Group_SpinEdit.value(), 9);
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Ninth"));
+        QVERIFY(!form.Button_Group_Changed_CheckBox);
+        QVERIFY(fixture.settings_file().find("Typed") == std::string::npos);
+    }
+
+    void a_cancelled_jump_keeps_a_typed_name_for_the_next_page() {
+        MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
+        TMainForm1& form = fixture.start();
+        form.Button_Group_Name_Edit->clear();
+        QTest::keyClicks(form.Button_Group_Name_Edit, "Typed");
+        const std::string before = fixture.settings_file();
+        fixture.modal_ui.dialogs.push_back(pick(-1));
+        form.Jump_To_Button_Group_Option->trigger();
+        QCOMPARE(form.Button_Group_SpinEdit.value(), 4);
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Typed"));
+        QVERIFY(form.Button_Group_Changed_CheckBox);
+        QCOMPARE(fixture.settings_file(), before);
+
+        QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
+        QVERIFY(fixture.settings_file().find("Button_Group4_Caption=Typed\r\n") !=
+                std::string::npos);
+    }
+
+    void double_clicking_the_name_box_or_a_label_opens_the_same_list_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("name box") << "Button_Group_Name_Edit";
+        QTest::newRow("second label") << "Button_Group_2_Name_Label";
+        QTest::newRow("third label") << "Button_Group_3_Name_Label";
+        QTest::newRow("fourth label") << "Button_Group_4_Name_Label";
+    }
+    void double_clicking_the_name_box_or_a_label_opens_the_same_list() {
+        QFETCH(QString, name);
+        MainFormFixture fixture(view_at(4, 10));
+        TMainForm1& form = fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* target = form.findChild<QWidget*>(name);
+        QVERIFY(target);
+        Seen seen;
+        fixture.modal_ui.dialogs.push_back(pick(29, &seen));
+        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, centre_in_window(form, target));
+        QCOMPARE(seen.shown, 1);
+        QCOMPARE(seen.items.size(), 50);
+        QCOMPARE(seen.items[0], QStringLiteral("Group = 1"));
+        QVERIFY(!seen.preselected);
+        QCOMPARE(form.Button_Group_SpinEdit.value(), 30);
+    }
+};
+
+QTEST_MAIN(MainFormJumpTest)
+#include "main_form_jump_test.moc"
