@@ -50,14 +50,26 @@ generate() {
     }' > "$file"
 }
 
-# Best wall time in seconds of $runs runs of "$@" < $input > $work/out; both tools run the
-# same way, under /usr/bin/time when there is one. The peak resident size in kB of the last
-# run goes to $work/rss: from /usr/bin/time, or else from text_tool's own report ("ours").
-best_time() {
+# The processor time, in seconds, that the children of this shell used between two reports
+# of the `times` builtin (its second line: user and system time of children).
+cpu_between() {
+    awk 'FNR == 2 {
+        for (i = 1; i <= 2; i++) { split($i, t, "m"); total[FILENAME] += t[1] * 60 + t[2] }
+    }
+    END { printf "%.4f", total[ARGV[2]] - total[ARGV[1]] }' "$1" "$2"
+}
+
+# The best wall time and the best processor time (user and system, all threads), in
+# seconds, of $runs runs of "$@" < $input > $work/out. Both tools run the same way, under
+# /usr/bin/time when there is one. The peak resident size in kB of the last run goes to
+# $work/rss: from /usr/bin/time, or else from text_tool's own report ("ours").
+best_times() {
     local who=$1 input=$2
     shift 2
-    local best="" start end elapsed
+    local best_wall="" best_cpu="" start end wall cpu
     for ((run = 0; run < runs; run++)); do
+        # `times` runs in this shell, not in a subshell, so that it sees this shell's children.
+        times > "$work/times_before"
         start=$EPOCHREALTIME
         if [[ -x /usr/bin/time ]]; then
             /usr/bin/time -f '%M' -o "$work/rss" "$@" < "$input" > "$work/out"
@@ -68,16 +80,24 @@ best_time() {
             "$@" < "$input" > "$work/out"
         fi
         end=$EPOCHREALTIME
-        elapsed=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }')
-        if [[ -z $best ]] || awk -v a="$elapsed" -v b="$best" 'BEGIN { exit !(a < b) }'; then
-            best=$elapsed
+        times > "$work/times_after"
+        wall=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }')
+        cpu=$(cpu_between "$work/times_before" "$work/times_after")
+        if [[ -z $best_wall ]] || awk -v a="$wall" -v b="$best_wall" 'BEGIN { exit !(a < b) }'; then
+            best_wall=$wall
+        fi
+        if [[ -z $best_cpu ]] || awk -v a="$cpu" -v b="$best_cpu" 'BEGIN { exit !(a < b) }'; then
+            best_cpu=$cpu
         fi
     done
-    echo "$best"
+    echo "$best_wall $best_cpu"
 }
 
-printf '%-6s %6s  %-6s %10s %10s %7s  %-5s %10s %9s\n' \
-    input size check text_tool system ratio same peak_rss rss/input
+# wall: the best elapsed times and their ratio (text_tool / system tool), the goal figure;
+# cpu: the same for processor time, steadier on a busy machine, though it counts every
+# thread of a tool that runs several (sort does on large input).
+printf '%-6s %6s  %-6s %9s %9s %6s  %8s %8s %6s  %-5s %9s %9s\n' \
+    input size check wall_ours wall_sys ratio cpu_ours cpu_sys ratio same peak_rss rss/input
 for megabytes in $sizes; do
     for kind in words long short; do
         input=$work/$kind-$megabytes.txt
@@ -89,10 +109,10 @@ for megabytes in $sizes; do
                 wrap) ours=(--wrap); theirs=(fold -s -w 70) ;;
                 upper) ours=(--upper); theirs=(tr a-z A-Z) ;;
             esac
-            our_time=$(best_time ours "$input" "$tool" "${ours[@]}")
+            read -r our_wall our_cpu < <(best_times ours "$input" "$tool" "${ours[@]}")
             our_rss=$(cat "$work/rss")
             cp "$work/out" "$work/ours"
-            their_time=$(best_time theirs "$input" "${theirs[@]}")
+            read -r their_wall their_cpu < <(best_times theirs "$input" "${theirs[@]}")
             # fold breaks differently by design (tabs, a line of exactly 70), so only the
             # sort and the case change are expected to give the same bytes.
             same=-
@@ -100,11 +120,15 @@ for megabytes in $sizes; do
                 cmp -s "$work/ours" "$work/out" && same=yes || same=NO
             fi
             awk -v input="$kind" -v size="${megabytes}MB" -v check="$check" \
-                -v ours="$our_time" -v theirs="$their_time" -v same="$same" \
-                -v rss="$our_rss" -v input_kb="$input_kb" 'BEGIN {
-                    printf "%-6s %6s  %-6s %9.3fs %9.3fs %7.2f  %-5s %7.1f MB %9.2f\n",
-                        input, size, check, ours, theirs, ours / (theirs > 0 ? theirs : 1e-9),
-                        same, rss / 1024, rss / input_kb }'
+                -v ours="$our_wall" -v theirs="$their_wall" -v our_cpu="$our_cpu" \
+                -v their_cpu="$their_cpu" -v same="$same" -v rss="$our_rss" \
+                -v input_kb="$input_kb" '
+                function ratio(a, b) { return a / (b > 0 ? b : 1e-9) }
+                BEGIN {
+                    printf "%-6s %6s  %-6s %8.3fs %8.3fs %6.2f  %7.3fs %7.3fs %6.2f  %-5s %6.1f MB %9.2f\n",
+                        input, size, check, ours, theirs, ratio(ours, theirs),
+                        our_cpu, their_cpu, ratio(our_cpu, their_cpu), same, rss / 1024,
+                        rss / input_kb }'
         done
         rm -f "$input"
     done

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,77 @@ TEST(WordWrap, NoOutputLineIsLongerThanTheWidth) {
         line_start = pos + 2;
     }
     EXPECT_EQ(line_start, wrapped.size());
+}
+
+// The described wrap, step by step, as the reference for the fast one: lines read up to
+// each CR (an LF right after it belongs to the break), each cut into lines of fewer than
+// `width` characters, or after the last space among the first `width`, or after `width`.
+std::string reference_wrap(const std::string& text, std::size_t width) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t cr = text.find('\r', i);
+        if (cr == std::string::npos) {
+            lines.push_back(text.substr(i));
+            break;
+        }
+        lines.push_back(text.substr(i, cr - i));
+        i = cr + 1;
+        if (i < text.size() && text[i] == '\n') {
+            ++i;
+        }
+    }
+    std::string out;
+    for (const std::string& line : lines) {
+        std::vector<std::string> rest;  // one UTF-8 character each
+        for (const char c : line) {
+            if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) {
+                rest.back() += c;
+            } else {
+                rest.emplace_back(1, c);
+            }
+        }
+        if (rest.empty()) {
+            out += "\r\n";
+        }
+        while (!rest.empty()) {
+            std::size_t cut = rest.size();
+            if (rest.size() >= width) {
+                cut = width;
+                for (std::size_t k = width; k > 0; --k) {
+                    if (rest[k - 1] == " ") {
+                        cut = k;
+                        break;
+                    }
+                }
+            }
+            for (std::size_t k = 0; k < cut; ++k) {
+                out += rest[k];
+            }
+            out += "\r\n";
+            rest.erase(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(cut));
+        }
+    }
+    return out;
+}
+
+TEST(WordWrap, SameResultAsTheDescribedWrap) {
+    std::mt19937 random(1995);
+    // Words, runs of spaces, two-byte characters and every kind of break, in lines around
+    // the width, so that short lines, long lines and the edge between them all occur.
+    const std::vector<std::string> pieces = {"a",  "bb",   "word", " ",  "  ",   e_acute,
+                                             "\t", "\r\n", "\r",   "\n", "\x1a", x(9)};
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<std::size_t> piece_count(0, 120);
+    std::uniform_int_distribution<int> width(1, 12);
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::string text;
+        for (std::size_t n = piece_count(random); n > 0; --n) {
+            text += pieces[piece(random)];
+        }
+        const int w = trial % 3 == 0 ? 70 : width(random);
+        ASSERT_EQ(wrap_text(text, w), reference_wrap(text, static_cast<std::size_t>(w)))
+            << "width " << w << " text " << ::testing::PrintToString(text);
+    }
 }
 
 struct PrefixCase {
