@@ -6,7 +6,10 @@
 #include "gui/program_windows.h"
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
+#include "platform/host_system.h"
+#include "platform/platform_file_system.h"
 #include "platform/platform_launcher.h"
+#include "platform/platform_registry.h"
 #include "platform/platform_system_info.h"
 #ifndef _WIN32
 #include "gui/unix_close_signals.h"
@@ -20,9 +23,12 @@ int main(int argc, char* argv[]) {
     zd::QtModalUi modal_ui;
     zd::PlatformLauncher launcher;
     zd::PlatformSystemInfo system_info;
+    zd::PlatformRegistry registry;
+    zd::PlatformFileSystem file_system;
     zd::TMainForm1 main_form({std::filesystem::path(executable.absolutePath().toStdU16String()),
                               zd::to_utf8(executable.fileName()), prompter, modal_ui, launcher,
-                              system_info});
+                              system_info, registry, file_system, zd::kHostSystem,
+                              zd::auto_run_key_path()});
     zd::create_program_windows(main_form);
     prompter.set_parent(&main_form);
 #ifndef _WIN32

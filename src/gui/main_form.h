@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/grid_paging.h"
+#include "core/host_words.h"
+#include "core/legacy_migration.h"
 #include "core/ports.h"
 #include "gui/grid_font.h"
 #include "gui/program_windows.h"
@@ -32,6 +34,10 @@ struct MainFormContext {
     ModalUi& modal_ui;
     Launcher& launcher;
     SystemInfo& system_info;
+    Registry& registry;
+    FileSystem& file_system;
+    HostSystem host;
+    std::string auto_run_key_path;  // where the entries that start programs at log-in live
 };
 
 // The main window: the grid of 60 buttons, the paging header and the menus.
@@ -71,6 +77,14 @@ class TMainForm1 final : public QMainWindow {
 
     // Help menu.
     void AboutOptionClick();
+    void View_Readme_file_OptionClick();
+    void View_Shareware_Catalog_OptionClick();
+
+    // Start-up with the system and old button files.
+    void Auto_Run_at_Windows_Startup_OptionClick();
+    bool Check_Auto_Run_Location();
+    MigrationOutcome Migrate_Legacy_Button_Files();
+    std::filesystem::path executable_path() const;
 
     // Window options.
     void AutoMinimise_after_ButtonPress_OptionClick();
@@ -181,6 +195,7 @@ class TMainForm1 final : public QMainWindow {
     void track_focus_window(QWindow* window);
 
     MainFormContext context_;
+    LegacyMigrationState legacy_migration_;
     ProgramWindows windows_;
     bool shown_once_ = false;
     bool activated_once_ = false;

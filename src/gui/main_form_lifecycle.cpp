@@ -66,6 +66,7 @@ void TMainForm1::FormShow() {
     }
     Always_on_Top_Option->setChecked(!Always_on_Top_Option->isChecked());
     Toggle_Always_On_Top();
+    Auto_Run_at_Windows_Startup_Option->setChecked(Check_Auto_Run_Location());
 }
 
 void TMainForm1::read_start_settings(bool& maximise) {
@@ -136,6 +137,9 @@ void TMainForm1::track_focus_window(QWindow* window) {
 }
 
 void TMainForm1::FormActivate() {
+    if (Migrate_Legacy_Button_Files() == MigrationOutcome::Declined) {
+        return;
+    }
     if (Application_Is_Starting_Up_CheckBox) {
         Timer1.start();
     }

@@ -78,12 +78,10 @@ void TMainForm1::build_menu() {
 
     // Commands whose behaviour has not been built yet stay visible but cannot be chosen.
     for (QAction* pending :
-         {Auto_Run_at_Windows_Startup_Option, Button_DragMove_Mode_Option, Erase_Button_Mode_Option,
-          Change_Button_Font_Option, Change_Button_Font_Colour_Option,
-          SortClipboardText1, WordWrap_Clipboard_Text_Option,
+         {Button_DragMove_Mode_Option, Erase_Button_Mode_Option, Change_Button_Font_Option,
+          Change_Button_Font_Colour_Option, SortClipboardText1, WordWrap_Clipboard_Text_Option,
           WordWrap_And_Prefix_Clipboard_Text_Option, UPPERCASE_Clipboard_Text_Option,
-          lowercase_Clipboard_Text_Option, Titlecase_Clipboard_Text_Option, View_Readme_file_Option,
-          View_Shareware_Catalog_Option}) {
+          lowercase_Clipboard_Text_Option, Titlecase_Clipboard_Text_Option}) {
         pending->setEnabled(false);
     }
 
@@ -108,6 +106,9 @@ void TMainForm1::build_menu() {
     }
     on(ExitOption, [this] { ExitOptionClick(); });
     on(AboutOption, [this] { AboutOptionClick(); });
+    on(Auto_Run_at_Windows_Startup_Option, [this] { Auto_Run_at_Windows_Startup_OptionClick(); });
+    on(View_Readme_file_Option, [this] { View_Readme_file_OptionClick(); });
+    on(View_Shareware_Catalog_Option, [this] { View_Shareware_Catalog_OptionClick(); });
     on(Jump_To_Button_Group_Option, [this] { Jump_To_Button_Group_OptionClick(); });
 }
 

@@ -7,6 +7,7 @@
 namespace zd::testing {
 
 MainFormFixture::MainFormFixture(std::string_view settings) {
+    registry.add_key(kTestRunKeyPath);
     if (!settings.empty()) {
         dir.write("plet.ini", settings);
     }
@@ -15,9 +16,9 @@ MainFormFixture::MainFormFixture(std::string_view settings) {
 MainFormFixture::~MainFormFixture() = default;
 
 TMainForm1& MainFormFixture::start() {
-    form_ = std::make_unique<TMainForm1>(
-        MainFormContext{dir.path(), std::string(kTestExecutableName), prompter, modal_ui,
-                        launcher, system_info});
+    form_ = std::make_unique<TMainForm1>(MainFormContext{
+        dir.path(), std::string(kTestExecutableName), prompter, modal_ui, launcher, system_info,
+        registry, file_system, HostSystem::Windows, std::string(kTestRunKeyPath)});
     create_program_windows(*form_);
     form_->show();
     QTest::qWait(0);

@@ -5,14 +5,18 @@
 #include <string_view>
 
 #include "fake_launcher.h"
+#include "fake_registry.h"
 #include "fake_system_info.h"
 #include "gui/main_form.h"
+#include "platform/platform_file_system.h"
 #include "scripted_ui.h"
 #include "temp_dir.h"
 
 namespace zd::testing {
 
 inline constexpr std::string_view kTestExecutableName = "plet";
+inline constexpr std::string_view kTestRunKeyPath =
+    "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // A main window over a temporary executable directory, with scripted message boxes and
 // dialogs, shown on the offscreen platform.
@@ -33,6 +37,8 @@ class MainFormFixture {
     ScriptedModalUi modal_ui;
     FakeLauncher launcher;
     FakeSystemInfo system_info;
+    FakeRegistry registry;  // holds the run key, with no entry for the program
+    PlatformFileSystem file_system;
 
   private:
     std::unique_ptr<TMainForm1> form_;

@@ -1,0 +1,151 @@
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include "main_form_fixture.h"
+
+using zd::MessageButton;
+using zd::MessageKind;
+using zd::TMainForm1;
+using zd::testing::kTestRunKeyPath;
+using zd::testing::MainFormFixture;
+
+namespace {
+
+std::string entry_of(const MainFormFixture& fixture) {
+    const auto* values = fixture.registry.values(kTestRunKeyPath);
+    if (values == nullptr) {
+        return "<no key>";
+    }
+    const auto entry = values->find("plet");
+    return entry == values->end() ? "<no entry>" : entry->second.text;
+}
+
+std::string own_path(const MainFormFixture& fixture) {
+    return (fixture.dir / "plet").string();
+}
+
+}  // namespace
+
+// The window's commands and start-up steps that reach the system: auto-run, old button files
+// and the help documents.
+class MainFormShellTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void without_an_entry_the_option_is_unchecked_whatever_the_settings_say() {
+        MainFormFixture fixture("[plet]\r\nAuto_Run_at_Windows_Startup_Option=1\r\n");
+        TMainForm1& form = fixture.start();
+        QVERIFY(!form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        QVERIFY(fixture.prompter.asked.empty());
+    }
+
+    void an_entry_for_this_copy_in_other_letters_checks_the_option_silently() {
+        MainFormFixture fixture;
+        std::string path = own_path(fixture);
+        for (char& c : path) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        fixture.registry.set_string(kTestRunKeyPath, "plet", path);
+        TMainForm1& form = fixture.start();
+        QVERIFY(form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        QVERIFY(fixture.prompter.asked.empty());
+    }
+
+    void an_entry_for_another_copy_asks_and_yes_points_it_here_data() {
+        QTest::addColumn<bool>("update");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void an_entry_for_another_copy_asks_and_yes_points_it_here() {
+        QFETCH(bool, update);
+        MainFormFixture fixture;
+        fixture.registry.set_string(kTestRunKeyPath, "plet", "C:\\Old place\\plet");
+        fixture.prompter.answers = {update ? MessageButton::Yes : MessageButton::No};
+        TMainForm1& form = fixture.start();
+        QVERIFY(form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        QVERIFY(!fixture.prompter.asked.empty());
+        QVERIFY(fixture.prompter.asked.front().kind == MessageKind::Warning);
+        QVERIFY(fixture.prompter.asked.front().text.find(" Old      = C:\\Old place\\plet") !=
+                std::string::npos);
+        QCOMPARE(entry_of(fixture), update ? own_path(fixture) : "C:\\Old place\\plet");
+        QCOMPARE(fixture.prompter.asked.size(), std::size_t{update ? 2u : 1u});
+    }
+
+    void the_menu_command_adds_and_removes_the_entry() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        form.Auto_Run_at_Windows_Startup_Option->trigger();
+        QVERIFY(form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        QCOMPARE(entry_of(fixture), own_path(fixture));
+        QCOMPARE(fixture.prompter.asked.back().text,
+                 std::string("This program (plet) will now run automatically at Windows "
+                             "Start-Up."));
+        form.Auto_Run_at_Windows_Startup_Option->trigger();
+        QVERIFY(!form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        QCOMPARE(entry_of(fixture), std::string("<no entry>"));
+    }
+
+    void a_refused_write_keeps_the_option_as_it_was() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        fixture.registry.refuse_writes = true;
+        form.Auto_Run_at_Windows_Startup_Option->trigger();
+        QVERIFY(!form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        QCOMPARE(fixture.modal_ui.errors.size(), 1);
+        QCOMPARE(fixture.modal_ui.errors.front(), QStringLiteral("Failed to set data for 'plet'"));
+    }
+
+    void old_button_files_are_converted_on_activation_and_shown_at_once() {
+        MainFormFixture fixture("[plet]\r\nButton1_Caption=Converted\r\n");
+        fixture.dir.write("Button1.mem", "one");
+        fixture.dir.write("Button15.mem", "fifteen");
+        fixture.prompter.answers = {MessageButton::Yes};
+        TMainForm1& form = fixture.start();
+        form.FormActivate();
+        QVERIFY(fixture.dir.exists("KQ1.mem"));
+        QVERIFY(fixture.dir.exists("KQ15.mem"));
+        QVERIFY(!fixture.dir.exists("Button1.mem"));
+        QCOMPARE(fixture.dir.read("KQ15.mem"), std::string("fifteen"));
+        QCOMPARE(fixture.prompter.asked.back().text,
+                 std::string("OK, all all button definition files have been renamed ! "));
+        QVERIFY(form.Timer1.isActive());
+    }
+
+    void declining_the_conversion_keeps_the_start_up_state_and_asks_once() {
+        MainFormFixture fixture;
+        fixture.dir.write("Button2.mem", "two");
+        fixture.prompter.answers = {MessageButton::No};
+        TMainForm1& form = fixture.start();
+        form.FormActivate();
+        QVERIFY(!form.Timer1.isActive());
+        QVERIFY(fixture.dir.exists("Button2.mem"));
+        const std::size_t asked = fixture.prompter.asked.size();
+        QCOMPARE(asked, std::size_t{1});
+        form.FormActivate();
+        QCOMPARE(fixture.prompter.asked.size(), asked);
+        QVERIFY(form.Timer1.isActive());
+    }
+
+    void help_documents_open_in_the_viewer_or_explain() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        form.View_Readme_file_Option->trigger();
+        QCOMPARE(fixture.launcher.opened_documents.size(), std::size_t{1});
+        QCOMPARE(fixture.launcher.opened_documents.front(), fixture.dir / "plet.txt");
+
+        form.View_Shareware_Catalog_Option->trigger();
+        QCOMPARE(fixture.launcher.opened_documents.size(), std::size_t{1});
+        QCOMPARE(fixture.prompter.asked.back().text,
+                 std::string("Quorl's Shareware Catalog is not in the same directory as "
+                             "Zadudeded v5.0F.  The required file 'catalog.txt' was included in "
+                             "the distribution ZIP file.  Please unzip this file and try again."));
+
+        fixture.dir.write("catalog.txt", "catalogue");
+        form.View_Shareware_Catalog_Option->trigger();
+        QCOMPARE(fixture.launcher.opened_documents.back(), fixture.dir / "catalog.txt");
+    }
+};
+
+QTEST_MAIN(MainFormShellTest)
+#include "main_form_shell_test.moc"
