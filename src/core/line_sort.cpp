@@ -103,6 +103,14 @@ class SortedLines {
 
     bool less(const Ref& a, const Ref& b) const { return compare(a, b) < 0; }
 
+    // Whether two lines hold the same bytes. Only folded comparison asks; it stores them all.
+    bool identical(const Ref& a, const Ref& b) const {
+        static_assert(Key::kStoredFrom == 0);
+        return a.length == b.length &&
+               (a.length == 0 ||
+                std::memcmp(store_.data() + a.stored, store_.data() + b.stored, a.length) == 0);
+    }
+
     // The lines in the order of `in_order` written over `text`.
     template <typename Lines>
     void write(const Lines& in_order, std::string& text) const {
@@ -237,29 +245,59 @@ void sort_folded(std::string& text, bool ascending) {
     std::sort(lines.begin(), lines.end(),
               [&sorted](const Numbered& a, const Numbered& b) { return sorted.less(a, b); });
 
-    std::vector<std::pair<std::size_t, std::size_t>> groups;
-    for (std::size_t first = 0; first < lines.size();) {
-        std::size_t last = first + 1;
-        while (last < lines.size() && sorted.compare(lines[first], lines[last]) == 0) {
-            ++last;
+    const auto same_key = [&](std::size_t a, std::size_t b) {
+        return sorted.compare(lines[a], lines[b]) == 0;
+    };
+    // When lines of one key are also alike in letter case, their order cannot be seen.
+    bool order_within_keys_shows = false;
+    for (std::size_t i = 1; i < lines.size() && !order_within_keys_shows; ++i) {
+        order_within_keys_shows = same_key(i - 1, i) && !sorted.identical(lines[i - 1], lines[i]);
+    }
+    if (!order_within_keys_shows) {
+        if (!ascending) {
+            std::reverse(lines.begin(), lines.end());
         }
-        groups.emplace_back(first, last);
-        first = last;
-    }
-    if (!ascending) {
-        std::reverse(groups.begin(), groups.end());
-    }
-    SelectionReplay<Offset> replay(lines.size());
-    for (const auto& [first, last] : groups) {
-        replay.place_group(lines.begin() + static_cast<std::ptrdiff_t>(first),
-                           lines.begin() + static_cast<std::ptrdiff_t>(last));
+        sorted.write(lines, text);
+        return;
     }
 
-    std::vector<Numbered> in_order(lines.size());
-    for (const Numbered& line : lines) {
-        in_order[replay.final_position(line.index)] = line;
+    // Keys take their turn from the smallest (the largest when descending); each turn takes
+    // the lines of one key.
+    SelectionReplay<Offset> replay(lines.size());
+    const auto take = [&](std::size_t first, std::size_t last) {
+        replay.place_group(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                           lines.begin() + static_cast<std::ptrdiff_t>(last));
+    };
+    if (ascending) {
+        std::size_t first = 0;
+        while (first < lines.size()) {
+            std::size_t last = first + 1;
+            while (last < lines.size() && same_key(first, last)) {
+                ++last;
+            }
+            take(first, last);
+            first = last;
+        }
+    } else {
+        std::size_t last = lines.size();
+        while (last > 0) {
+            std::size_t first = last - 1;
+            while (first > 0 && same_key(first - 1, last - 1)) {
+                --first;
+            }
+            take(first, last);
+            last = first;
+        }
     }
-    sorted.write(in_order, text);
+
+    // Every line to its final position, following the cycles of the permutation.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (Offset target = replay.final_position(lines[i].index); target != i;
+             target = replay.final_position(lines[i].index)) {
+            std::swap(lines[i], lines[target]);
+        }
+    }
+    sorted.write(lines, text);
 }
 
 template <typename Offset>
