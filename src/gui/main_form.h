@@ -11,6 +11,7 @@
 #include "core/host_words.h"
 #include "core/legacy_migration.h"
 #include "core/ports.h"
+#include "core/text_command.h"
 #include "gui/grid_font.h"
 #include "gui/program_windows.h"
 
@@ -25,6 +26,7 @@ class QWindow;
 namespace zd {
 
 class ModalUi;
+enum class ArrangementMode;
 
 // What the main window needs from outside: where its files live and how it talks to the user.
 struct MainFormContext {
@@ -96,6 +98,25 @@ class TMainForm1 final : public QMainWindow {
     void Button_Click_Handler_ButtonClick(QPushButton* sender);
     void Setup_Button_Click_Handler_ButtonClick(QPushButton* sender);
 
+    // Arrangement modes (drag-and-move, erase) and the button font.
+    void Button_DragMove_Mode_OptionClick();
+    void Erase_Button_Mode_OptionClick();
+    void BitBtn1DragOver(QObject* sender, QObject* source, bool& accept) const;
+    void BitBtn1DragDrop(QObject* sender, QObject* source);
+    void Change_Button_Font_OptionClick();
+    void Change_Button_Font_Colour_OptionClick();
+    // The button font the settings file keeps: while a mode shows the buttons struck out,
+    // the kept font at the size the buttons now have.
+    GridFont font_to_save() const;
+
+    // Text menu: transforms of the clipboard's text.
+    void SortClipboardText1Click();
+    void WordWrap_Clipboard_Text_OptionClick();
+    void WordWrap_And_Prefix_Clipboard_Text_OptionClick();
+    void UPPERCASE_Clipboard_Text_OptionClick();
+    void lowercase_Clipboard_Text_OptionClick();
+    void Titlecase_Clipboard_Text_OptionClick();
+
     // Client area, as the designed layout measures it: the window without its menu bar.
     int client_width() const;
     int client_height() const;
@@ -125,6 +146,7 @@ class TMainForm1 final : public QMainWindow {
     std::vector<std::string> Scaling_ListBox;
     QTimer Timer1;
     GridFont FontDialog1;  // the kept button font
+    std::string Work_Memo;  // the Text menu's work buffer, holding the last result
 
     // Widgets, named as their objectName.
     QToolButton* First_Button_Group_SpeedButton = nullptr;
@@ -177,6 +199,11 @@ class TMainForm1 final : public QMainWindow {
     void connect_handlers();
     void connect_group_jump();
     void install_press_handlers();
+    void install_drag_handlers();
+    void strike_out_grid_buttons();
+    void restore_kept_font();
+    // Shows a mode's notice; true when the user asked not to see it again.
+    bool show_mode_notice(ArrangementMode mode);
     void store_definition(QPushButton* sender, const std::string& typed_name,
                           const std::string& text);
     // Every event handler runs through this: an AppError ends the handler and is shown in the
@@ -190,9 +217,11 @@ class TMainForm1 final : public QMainWindow {
     void apply_font_to_grid(const GridFont& font);
     void read_start_settings(bool& maximise);
     void apply_pending_outer_height();
+    void keep_window_reachable();
     void minimise_application();
     bool ask_close_without_saving();
     void track_focus_window(QWindow* window);
+    void run_text_command(TextCommand command);
 
     MainFormContext context_;
     LegacyMigrationState legacy_migration_;
@@ -204,6 +233,7 @@ class TMainForm1 final : public QMainWindow {
     bool focus_came_from_own_window_ = false;
     bool focus_is_in_program_ = false;
     int pending_outer_height_ = 0;
+    bool text_command_running_ = false;
 };
 
 }  // namespace zd

@@ -92,6 +92,7 @@ void TMainForm1::read_start_settings(bool& maximise) {
     move(read_integer(settings::window_left_posn), y());
     set_client_width(read_integer(settings::window_ClientWidth));
     set_outer_height(read_integer(settings::window_Height));
+    keep_window_reachable();
 
     AutoMinimise_after_ButtonPress_Option->setChecked(
         read(settings::AutoMinimise_after_ButtonPress_Option));
@@ -222,8 +223,7 @@ void TMainForm1::Save_Main_Window_Settings() {
           Auto_Run_at_Windows_Startup_Option->isChecked());
     write(settings::Minimise_Application_On_StartUp_Option,
           Minimise_Application_On_StartUp_Option->isChecked());
-    Save_Button_Font_Settings(to_button_font(grid_font_of(*grid_button(1))), settings,
-                              settings::kSection);
+    Save_Button_Font_Settings(to_button_font(font_to_save()), settings, settings::kSection);
     settings.save();
 }
 

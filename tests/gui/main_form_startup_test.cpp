@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +159,22 @@ class MainFormStartupTest : public QObject {
         TMainForm1& form = fixture.start();
         QVERIFY(form.isMaximized());
         QCOMPARE(form.normalGeometry().width(), 400);
+    }
+
+    void a_position_on_no_present_screen_is_moved_onto_the_primary_screen() {
+        MainFormFixture fixture(ini({"window_top_posn=-6000", "window_left_posn=9000",
+                                     "window_ClientWidth=400", "window_Height=300"}));
+        TMainForm1& form = fixture.start();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(form.frameGeometry().topLeft()));
+        QCOMPARE(form.client_width(), 400);
+        QCOMPARE(form.outer_height(), 300);
+    }
+
+    void a_position_on_a_present_screen_is_used_exactly() {
+        MainFormFixture fixture(ini({"window_top_posn=37", "window_left_posn=211"}));
+        TMainForm1& form = fixture.start();
+        QCOMPARE(form.pos(), QPoint(211, 37));
     }
 
     void damaged_values_fall_back_to_their_defaults() {
