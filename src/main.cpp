@@ -3,6 +3,7 @@
 
 #include "gui/main_form.h"
 #include "gui/modal_ui.h"
+#include "gui/program_icon.h"
 #include "gui/program_windows.h"
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
@@ -17,6 +18,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(zd::program_icon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("zadudeded"));
 
     const QFileInfo executable(QApplication::applicationFilePath());
     zd::QtPrompter prompter;
