@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,11 +9,18 @@ namespace zd {
 
 // Replaces the file at `path` with `bytes` through a new file in the same directory that is
 // renamed over the old one, so a crash or a full disk leaves the old or the new content,
-// never a mix. Returns false when any step failed; the old file is then untouched and no
-// temporary file is left behind.
+// never a mix. The new file keeps the old one's permissions, and a read-only file (no write
+// permission for its owner) is refused as a direct write would be. Returns false when any
+// step failed; the old file is then untouched and no temporary file is left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Reads a whole file. Returns false when it cannot be opened or read.
 bool read_whole_file(const std::filesystem::path& path, std::string& bytes);
+
+// Removes from `directory` the temporary files of writes that a crash or a kill interrupted,
+// sparing those younger than `minimum_age`: they may belong to a write that another copy of
+// the program is doing at this moment. Returns how many were removed.
+int remove_leftover_temporaries(const std::filesystem::path& directory,
+                                std::chrono::seconds minimum_age);
 
 }  // namespace zd

@@ -1,0 +1,144 @@
+#include "core/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/app_error.h"
+#include "core/button_store.h"
+#include "core/ini_file.h"
+#include "temp_dir.h"
+
+namespace zd {
+namespace {
+
+using std::filesystem::perms;
+using zd::testing::TempDir;
+
+std::vector<std::string> names_in(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+perms permissions_of(const std::filesystem::path& file) {
+    return std::filesystem::status(file).permissions() & perms::mask;
+}
+
+TEST(AtomicFile, ReplacesTheContentAndLeavesNoTemporaryFile) {
+    const TempDir dir;
+    dir.write("KQ1.mem", "old");
+    ASSERT_TRUE(write_file_atomically(dir / "KQ1.mem", "new content"));
+    EXPECT_EQ(dir.read("KQ1.mem"), "new content");
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"KQ1.mem"});
+}
+
+TEST(AtomicFile, AFailedWriteLeavesNoTemporaryFile) {
+    const TempDir dir;
+    std::filesystem::create_directory(dir / "plet.ini");
+    EXPECT_FALSE(write_file_atomically(dir / "plet.ini", "[plet]\r\n"));
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"plet.ini"});
+}
+
+// A replaced file used to take the permissions of a new file: a snippet kept private to its
+// owner became readable by everyone on its first save.
+TEST(AtomicFile, TheReplacedFileKeepsItsPermissions) {
+    for (const auto mode : {perms::owner_read | perms::owner_write,
+                            perms::owner_read | perms::owner_write | perms::group_read,
+                            perms::owner_read | perms::owner_write | perms::group_all |
+                                perms::others_read | perms::others_write}) {
+        const TempDir dir;
+        dir.write("KQ1.mem", "old");
+        std::filesystem::permissions(dir / "KQ1.mem", mode);
+        ASSERT_TRUE(write_file_atomically(dir / "KQ1.mem", "new"));
+        EXPECT_EQ(permissions_of(dir / "KQ1.mem"), mode);
+        EXPECT_EQ(dir.read("KQ1.mem"), "new");
+    }
+}
+
+// Renaming over a file needs no right on the file itself, so a read-only file used to be
+// replaced silently; it is refused as a write into it would be (also for root).
+TEST(AtomicFile, AReadOnlyFileIsRefusedAndKept) {
+    const TempDir dir;
+    dir.write("KQ1.mem", "kept");
+    std::filesystem::permissions(dir / "KQ1.mem", perms::owner_read | perms::group_read);
+    EXPECT_FALSE(write_file_atomically(dir / "KQ1.mem", "new"));
+    EXPECT_EQ(dir.read("KQ1.mem"), "kept");
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"KQ1.mem"});
+}
+
+TEST(AtomicFile, ReadOnlyStoreFilesGiveTheDescribedErrors) {
+    const TempDir dir;
+    dir.write("KQ2.mem", "kept text");
+    dir.write("plet.ini", "[plet]\r\nButton2_Caption=Kept\r\n");
+    for (const auto* name : {"KQ2.mem", "plet.ini"}) {
+        std::filesystem::permissions(dir / name, perms::owner_read);
+    }
+    try {
+        write_definition(dir / "KQ2.mem", "new text");
+        ADD_FAILURE() << "a read-only definition file was replaced";
+    } catch (const AppError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  cannot_create_file_message(display_path(dir / "KQ2.mem")));
+    }
+    auto settings = IniFile::open(dir / "plet.ini");
+    settings.write_string("plet", "Button2_Caption", "New");
+    try {
+        settings.save();
+        ADD_FAILURE() << "a read-only settings file was replaced";
+    } catch (const AppError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  unable_to_write_message(display_path(dir / "plet.ini")));
+    }
+    EXPECT_EQ(dir.read("KQ2.mem"), "kept text");
+    EXPECT_EQ(dir.read("plet.ini"), "[plet]\r\nButton2_Caption=Kept\r\n");
+}
+
+TEST(AtomicFile, LeftoverTemporariesOfInterruptedWritesAreRemovedOnceOld) {
+    const TempDir dir;
+    const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Case {
+        const char* name;
+        bool old;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"KQ1.mem.~12345678.new", true, true},
+        {"plet.ini.~7.new", true, true},
+        {"KQ2.mem.~4711.new", false, false},  // may be a write in progress elsewhere
+        {"KQ3.mem", true, false},
+        {"notes.new", true, false},
+        {"KQ4.mem.~.new", true, false},
+        {"KQ5.mem.~12a.new", true, false},
+        {".~12.new", true, false},
+    };
+    for (const auto& entry : cases) {
+        dir.write(entry.name, "bytes");
+        if (entry.old) {
+            std::filesystem::last_write_time(dir / entry.name, an_hour_ago);
+        }
+    }
+    std::filesystem::create_directory(dir / "folder.~5.new");
+    std::filesystem::last_write_time(dir / "folder.~5.new", an_hour_ago);
+
+    EXPECT_EQ(remove_leftover_temporaries(dir.path(), std::chrono::minutes(1)), 2);
+    for (const auto& entry : cases) {
+        EXPECT_EQ(dir.exists(entry.name), !entry.removed) << entry.name;
+    }
+    EXPECT_TRUE(dir.exists("folder.~5.new"));
+}
+
+TEST(AtomicFile, RemovingLeftoversFromAMissingDirectoryRemovesNothing) {
+    const TempDir dir;
+    EXPECT_EQ(remove_leftover_temporaries(dir / "missing", std::chrono::seconds(0)), 0);
+}
+
+}  // namespace
+}  // namespace zd
