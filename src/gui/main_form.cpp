@@ -65,6 +65,7 @@ TMainForm1::TMainForm1(MainFormContext context) : context_(std::move(context)) {
     connect_handlers();
     connect_group_jump();
     install_press_handlers();
+    install_drag_handlers();
 
     Timer1.setInterval(50);
     Timer1.setSingleShot(false);

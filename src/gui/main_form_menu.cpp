@@ -78,8 +78,7 @@ void TMainForm1::build_menu() {
 
     // Commands whose behaviour has not been built yet stay visible but cannot be chosen.
     for (QAction* pending :
-         {Button_DragMove_Mode_Option, Erase_Button_Mode_Option, Change_Button_Font_Option,
-          Change_Button_Font_Colour_Option, SortClipboardText1, WordWrap_Clipboard_Text_Option,
+         {SortClipboardText1, WordWrap_Clipboard_Text_Option,
           WordWrap_And_Prefix_Clipboard_Text_Option, UPPERCASE_Clipboard_Text_Option,
           lowercase_Clipboard_Text_Option, Titlecase_Clipboard_Text_Option}) {
         pending->setEnabled(false);
@@ -110,6 +109,10 @@ void TMainForm1::build_menu() {
     on(View_Readme_file_Option, [this] { View_Readme_file_OptionClick(); });
     on(View_Shareware_Catalog_Option, [this] { View_Shareware_Catalog_OptionClick(); });
     on(Jump_To_Button_Group_Option, [this] { Jump_To_Button_Group_OptionClick(); });
+    on(Button_DragMove_Mode_Option, [this] { Button_DragMove_Mode_OptionClick(); });
+    on(Erase_Button_Mode_Option, [this] { Erase_Button_Mode_OptionClick(); });
+    on(Change_Button_Font_Option, [this] { Change_Button_Font_OptionClick(); });
+    on(Change_Button_Font_Colour_Option, [this] { Change_Button_Font_Colour_OptionClick(); });
 }
 
 }  // namespace zd

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "core/app_error.h"
+#include "gui/font_chooser.h"
 #include "gui/qt_text.h"
 
 namespace zd {
@@ -21,16 +22,18 @@ void QtModalUi::show_application_error(QWidget* parent, const QString& text) {
 }
 
 std::optional<QFont> QtModalUi::choose_font(QWidget* parent, const QFont& initial) {
-    bool accepted = false;
-    // Only the face, style and size are chosen here; effects and colour have commands of
-    // their own.
-    const QFont chosen = QFontDialog::getFont(&accepted, initial, parent, QString(),
-                                              QFontDialog::DontUseNativeDialog);
-    return accepted ? std::optional<QFont>(chosen) : std::nullopt;
+    QFontDialog dialog(initial, parent);
+    prepare_button_font_chooser(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.selectedFont();
 }
 
 std::optional<QColor> QtModalUi::choose_colour(QWidget* parent, const QColor& initial) {
-    const QColor chosen = QColorDialog::getColor(initial, parent);
+    // Qt's own chooser always shows its custom colours; the native ones may not.
+    const QColor chosen =
+        QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
     return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
 }
 

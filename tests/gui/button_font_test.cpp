@@ -1,0 +1,163 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+#include "core/arrangement_modes.h"
+#include "gui/dialog_dont_show_again_form.h"
+#include "gui/font_chooser.h"
+#include "gui/main_form.h"
+#include "main_form_fixture.h"
+
+using zd::ArrangementMode;
+using zd::MessageButton;
+using zd::TMainForm1;
+using zd::testing::MainFormFixture;
+
+namespace {
+
+const std::string kUserFont =
+    "[plet]\r\nFont.Color=32768\r\nFont.Name=Serif\r\nFont.Size=11\r\nFont.fsBold=1\r\n";
+
+void enter_quietly(TMainForm1& form, ArrangementMode mode) {
+    form.Dont_Show_Button_Drag_Message_CheckBox = true;
+    form.Dont_Show_Button_Delete_Message_CheckBox = true;
+    (mode == ArrangementMode::DragMove ? form.Button_DragMove_Mode_Option
+                                       : form.Erase_Button_Mode_Option)
+        ->trigger();
+}
+
+QFont chosen_font() {
+    QFont font(QStringLiteral("Monospace"));
+    font.setPointSize(14);
+    font.setItalic(true);
+    return font;
+}
+
+bool wears(const QWidget& widget, const QFont& font, const QColor& colour) {
+    const zd::GridFont worn = zd::grid_font_of(widget);
+    return worn.font == font && worn.colour == colour;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ArrangementMode)
+
+class ButtonFontTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void a_chosen_font_goes_to_the_grid_and_is_kept() {
+        MainFormFixture fixture(kUserFont);
+        TMainForm1& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
+        fixture.modal_ui.fonts.push_back(chosen_font());
+        form.Change_Button_Font_Option->trigger();
+        QCOMPARE(fixture.modal_ui.fonts_offered.size(), std::size_t{1});
+        QCOMPARE(fixture.modal_ui.fonts_offered[0], user.font);
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 form.grid_button(1), form.grid_button(60), form.Button_Group_Name_Edit,
+                 form.Button_Group_4_Name_Label}) {
+            QVERIFY2(wears(*widget, chosen_font(), user.colour), qPrintable(widget->objectName()));
+        }
+        QCOMPARE(form.FontDialog1.font, chosen_font());
+        // The snapshot is taken anew, with the new size.
+        const auto first_button =
+            std::find_if(form.Scaling_ListBox.begin(), form.Scaling_ListBox.end(),
+                         [](const std::string& entry) { return entry.ends_with(" BitBtn1"); });
+        QVERIFY(first_button != form.Scaling_ListBox.end());
+        QVERIFY2(first_button->find(" 14 BitBtn1") != std::string::npos, first_button->c_str());
+    }
+
+    void a_cancelled_chooser_changes_nothing() {
+        MainFormFixture fixture(kUserFont);
+        TMainForm1& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
+        const auto snapshot = form.Scaling_ListBox;
+        form.Change_Button_Font_Option->trigger();
+        QCOMPARE(fixture.modal_ui.fonts_offered.size(), std::size_t{1});
+        QVERIFY(wears(*form.grid_button(1), user.font, user.colour));
+        QCOMPARE(form.Scaling_ListBox, snapshot);
+    }
+
+    void the_font_command_first_asks_to_leave_a_mode_data() {
+        QTest::addColumn<ArrangementMode>("mode");
+        QTest::addColumn<MessageButton>("answer");
+        QTest::newRow("erase, No") << ArrangementMode::Erase << MessageButton::No;
+        QTest::newRow("erase, Yes") << ArrangementMode::Erase << MessageButton::Yes;
+        QTest::newRow("drag and move, No") << ArrangementMode::DragMove << MessageButton::No;
+        QTest::newRow("drag and move, Yes") << ArrangementMode::DragMove << MessageButton::Yes;
+    }
+    void the_font_command_first_asks_to_leave_a_mode() {
+        QFETCH(ArrangementMode, mode);
+        QFETCH(MessageButton, answer);
+        MainFormFixture fixture(kUserFont);
+        TMainForm1& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
+        enter_quietly(form, mode);
+        QAction* option = mode == ArrangementMode::DragMove ? form.Button_DragMove_Mode_Option
+                                                            : form.Erase_Button_Mode_Option;
+        fixture.prompter.answers.push_back(answer);
+        fixture.modal_ui.fonts.push_back(chosen_font());
+
+        form.Change_Button_Font_Option->trigger();
+
+        QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
+        QCOMPARE(fixture.prompter.asked[0].kind, zd::MessageKind::Information);
+        QCOMPARE(fixture.prompter.asked[0].text, zd::font_change_refusal_question(mode));
+        if (answer == MessageButton::No) {
+            QVERIFY(option->isChecked());
+            QVERIFY(fixture.modal_ui.fonts_offered.empty());
+            QVERIFY(form.grid_button(1)->font().strikeOut());
+            QCOMPARE(form.FontDialog1.font, user.font);
+            return;
+        }
+        QVERIFY(!option->isChecked());
+        // The chooser opens with the normal font, not the struck-out one.
+        QCOMPARE(fixture.modal_ui.fonts_offered.size(), std::size_t{1});
+        QCOMPARE(fixture.modal_ui.fonts_offered[0], user.font);
+        QVERIFY(wears(*form.grid_button(2), chosen_font(), user.colour));
+        QVERIFY(!form.grid_button(2)->acceptDrops());
+    }
+
+    void the_colour_command_colours_the_grid_and_its_names() {
+        MainFormFixture fixture(kUserFont);
+        TMainForm1& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
+        form.Change_Button_Font_Colour_Option->trigger();
+        QCOMPARE(fixture.modal_ui.colours_offered.size(), std::size_t{1});
+        QCOMPARE(fixture.modal_ui.colours_offered[0], user.colour);
+        QVERIFY(wears(*form.grid_button(1), user.font, user.colour));
+
+        fixture.modal_ui.colours.push_back(QColor(Qt::blue));
+        form.Change_Button_Font_Colour_Option->trigger();
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 form.grid_button(1), form.grid_button(60), form.Button_Group_Name_Edit,
+                 form.Button_Group_2_Name_Label, form.Button_Group_4_Name_Label}) {
+            QVERIFY2(wears(*widget, user.font, QColor(Qt::blue)), qPrintable(widget->objectName()));
+        }
+        QCOMPARE(form.FontDialog1.colour, user.colour);
+        QVERIFY(form.close());
+        QVERIFY(fixture.settings_file().find("Font.Color=16711680\r\n") != std::string::npos);
+    }
+
+    void the_font_chooser_has_no_effects() {
+        QFontDialog dialog(chosen_font());
+        zd::prepare_button_font_chooser(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.testOption(QFontDialog::DontUseNativeDialog));
+        for (const QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            QVERIFY2(!box->isVisible(), qPrintable(box->text()));
+        }
+        dialog.accept();
+        QCOMPARE(dialog.selectedFont().italic(), true);
+    }
+};
+
+QTEST_MAIN(ButtonFontTest)
+#include "button_font_test.moc"
