@@ -76,14 +76,6 @@ void TMainForm1::build_menu() {
     help->addSeparator();
     AboutOption = add_option(help, "&About", "AboutOption", false);
 
-    // Commands whose behaviour has not been built yet stay visible but cannot be chosen.
-    for (QAction* pending :
-         {SortClipboardText1, WordWrap_Clipboard_Text_Option,
-          WordWrap_And_Prefix_Clipboard_Text_Option, UPPERCASE_Clipboard_Text_Option,
-          lowercase_Clipboard_Text_Option, Titlecase_Clipboard_Text_Option}) {
-        pending->setEnabled(false);
-    }
-
     // Qt flips a checkable item's mark before its handler runs; the handlers decide the mark
     // themselves, so the flip is undone first.
     const auto on = [this](QAction* action, auto handler) {
@@ -113,6 +105,13 @@ void TMainForm1::build_menu() {
     on(Erase_Button_Mode_Option, [this] { Erase_Button_Mode_OptionClick(); });
     on(Change_Button_Font_Option, [this] { Change_Button_Font_OptionClick(); });
     on(Change_Button_Font_Colour_Option, [this] { Change_Button_Font_Colour_OptionClick(); });
+    on(SortClipboardText1, [this] { SortClipboardText1Click(); });
+    on(WordWrap_Clipboard_Text_Option, [this] { WordWrap_Clipboard_Text_OptionClick(); });
+    on(WordWrap_And_Prefix_Clipboard_Text_Option,
+       [this] { WordWrap_And_Prefix_Clipboard_Text_OptionClick(); });
+    on(UPPERCASE_Clipboard_Text_Option, [this] { UPPERCASE_Clipboard_Text_OptionClick(); });
+    on(lowercase_Clipboard_Text_Option, [this] { lowercase_Clipboard_Text_OptionClick(); });
+    on(Titlecase_Clipboard_Text_Option, [this] { Titlecase_Clipboard_Text_OptionClick(); });
 }
 
 }  // namespace zd
