@@ -47,9 +47,21 @@ bool write_new_file(const std::filesystem::path& file, std::string_view bytes) {
     return static_cast<bool>(out);
 }
 
+// The file a symbolic link names, so that a save replaces that file and the link stays a
+// link; any other path as it is.
+std::filesystem::path file_behind_links(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        return path;
+    }
+    auto target = std::filesystem::weakly_canonical(path, error);
+    return error ? path : target;
+}
+
 }  // namespace
 
-bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {
+bool write_file_atomically(const std::filesystem::path& link_or_file, std::string_view bytes) {
+    const auto path = file_behind_links(link_or_file);
     std::error_code error;
     const auto old_status = std::filesystem::status(path, error);
     const bool replacing = std::filesystem::is_regular_file(old_status);

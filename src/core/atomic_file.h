@@ -9,9 +9,10 @@ namespace zd {
 
 // Replaces the file at `path` with `bytes` through a new file in the same directory that is
 // renamed over the old one, so a crash or a full disk leaves the old or the new content,
-// never a mix. The new file keeps the old one's permissions, and a read-only file (no write
-// permission for its owner) is refused as a direct write would be. Returns false when any
-// step failed; the old file is then untouched and no temporary file is left behind.
+// never a mix. A symbolic link is written through and stays a link; the new file keeps the
+// old one's permissions, and a read-only file (no write permission for its owner) is
+// refused as a direct write would be. Returns false when any step failed; the old file is
+// then untouched and no temporary file is left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Reads a whole file. Returns false when it cannot be opened or read.

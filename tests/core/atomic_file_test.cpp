@@ -101,6 +101,19 @@ TEST(AtomicFile, ReadOnlyStoreFilesGiveTheDescribedErrors) {
     EXPECT_EQ(dir.read("plet.ini"), "[plet]\r\nButton2_Caption=Kept\r\n");
 }
 
+// The rename used to put a plain file in the link's place, so the file the link named was
+// never updated again.
+TEST(AtomicFile, ALinkIsWrittenThroughAndStaysALink) {
+    const TempDir dir;
+    std::filesystem::create_directory(dir / "kept");
+    dir.write("kept/plet.ini", "[plet]\r\n");
+    std::filesystem::create_symlink(dir / "kept" / "plet.ini", dir / "plet.ini");
+    ASSERT_TRUE(write_file_atomically(dir / "plet.ini", "[plet]\r\nk=v\r\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "plet.ini"));
+    EXPECT_EQ(dir.read("kept/plet.ini"), "[plet]\r\nk=v\r\n");
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{"kept", "plet.ini"}));
+}
+
 TEST(AtomicFile, LeftoverTemporariesOfInterruptedWritesAreRemovedOnceOld) {
     const TempDir dir;
     const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
