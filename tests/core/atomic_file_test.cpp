@@ -50,6 +50,9 @@ TEST(AtomicFile, AFailedWriteLeavesNoTemporaryFile) {
 // A replaced file used to take the permissions of a new file: a snippet kept private to its
 // owner became readable by everyone on its first save.
 TEST(AtomicFile, TheReplacedFileKeepsItsPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files hold no permission bits beside read-only";
+#endif
     for (const auto mode : {perms::owner_read | perms::owner_write,
                             perms::owner_read | perms::owner_write | perms::group_read,
                             perms::owner_read | perms::owner_write | perms::group_all |
@@ -104,6 +107,9 @@ TEST(AtomicFile, ReadOnlyStoreFilesGiveTheDescribedErrors) {
 // The rename used to put a plain file in the link's place, so the file the link named was
 // never updated again.
 TEST(AtomicFile, ALinkIsWrittenThroughAndStaysALink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     const TempDir dir;
     std::filesystem::create_directory(dir / "kept");
     dir.write("kept/plet.ini", "[plet]\r\n");
@@ -139,7 +145,9 @@ TEST(AtomicFile, LeftoverTemporariesOfInterruptedWritesAreRemovedOnceOld) {
         }
     }
     std::filesystem::create_directory(dir / "folder.~5.new");
-    std::filesystem::last_write_time(dir / "folder.~5.new", an_hour_ago);
+    // Windows refuses times on folders; the folder is then merely young.
+    std::error_code no_folder_times;
+    std::filesystem::last_write_time(dir / "folder.~5.new", an_hour_ago, no_folder_times);
 
     EXPECT_EQ(remove_leftover_temporaries(dir.path(), std::chrono::minutes(1)), 2);
     for (const auto& entry : cases) {
