@@ -115,11 +115,12 @@ class GridDragFilter final : public QObject {
 }  // namespace
 
 void TMainForm1::install_drag_handlers() {
+    // The window owns the filter as its child.
     auto* filter = new GridDragFilter(*this);
     for (QPushButton* button : BitBtn) {
         button->installEventFilter(filter);
     }
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void TMainForm1::BitBtn1DragOver(QObject* sender, QObject* source, bool& accept) const {
     const auto is_grid_button = [this](QObject* object) {
