@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "core/atomic_file.h"
 #include "gui/main_form.h"
 #include "gui/modal_ui.h"
 #include "gui/program_icon.h"
@@ -22,23 +23,29 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("zadudeded"));
 
     const QFileInfo executable(QApplication::applicationFilePath());
+    const std::filesystem::path executable_directory(executable.absolutePath().toStdU16String());
+    // Saves cut short by a crash or a kill leave their new copies behind; a minute's age
+    // spares those another running copy of the program is writing right now.
+    zd::remove_leftover_temporaries(executable_directory, std::chrono::minutes(1));
     zd::QtPrompter prompter;
     zd::QtModalUi modal_ui;
     zd::PlatformLauncher launcher;
     zd::PlatformSystemInfo system_info;
     zd::PlatformRegistry registry;
     zd::PlatformFileSystem file_system;
-    zd::TMainForm1 main_form({std::filesystem::path(executable.absolutePath().toStdU16String()),
-                              zd::to_utf8(executable.fileName()), prompter, modal_ui, launcher,
-                              system_info, registry, file_system, zd::kHostSystem,
-                              zd::auto_run_key_path()});
+    zd::TMainForm1 main_form({executable_directory, zd::to_utf8(executable.fileName()), prompter,
+                              modal_ui, launcher, system_info, registry, file_system,
+                              zd::kHostSystem, zd::auto_run_key_path()});
     zd::create_program_windows(main_form);
     prompter.set_parent(&main_form);
+    // Log-out, shut-down and termination signals close the window with nobody at the screen
+    // to answer a question.
+    const auto close_unattended = [&main_form] { main_form.close_unattended(); };
 #ifndef _WIN32
-    zd::close_window_on_termination_signals(main_form);
+    zd::close_on_termination_signals(main_form, close_unattended);
 #endif
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &main_form,
-                     [&main_form] { main_form.close(); });
+                     close_unattended);
 
     main_form.show();
     return QApplication::exec();

@@ -58,6 +58,9 @@ class TMainForm1 final : public QMainWindow {
     void FormActivate();
     void Timer1Timer();
     void ExitOptionClick();
+    // A close with nobody to answer (log-out, a termination signal): a failed save is
+    // reported on the standard error stream and the window closes all the same.
+    void close_unattended();
     void Save_Main_Window_Settings();
 
     // Grid, view and paging.
@@ -228,6 +231,7 @@ class TMainForm1 final : public QMainWindow {
     ProgramWindows windows_;
     bool shown_once_ = false;
     bool activated_once_ = false;
+    bool closing_unattended_ = false;
     // Whether the window that had the focus before the main window took it was one of the
     // program's own (a dialog or message box), not another application or none.
     bool focus_came_from_own_window_ = false;

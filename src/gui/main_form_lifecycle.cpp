@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <iostream>
 
 #include "core/about_texts.h"
 #include "core/button_font.h"
@@ -164,11 +165,23 @@ void TMainForm1::ExitOptionClick() {
     close();
 }
 
+void TMainForm1::close_unattended() {
+    closing_unattended_ = true;
+    if (!close()) {
+        closing_unattended_ = false;
+    }
+}
+
 void TMainForm1::closeEvent(QCloseEvent* event) {
     try {
         Save_Main_Window_Settings();
         event->accept();
     } catch (const AppError& error) {
+        if (closing_unattended_) {
+            std::cerr << error_box_text(error.what()) << '\n';
+            event->accept();
+            return;
+        }
         context_.modal_ui.show_application_error(this, to_qstring(error_box_text(error.what())));
         if (ask_close_without_saving()) {
             event->accept();

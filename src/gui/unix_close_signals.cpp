@@ -3,8 +3,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QObject>
 #include <QSocketNotifier>
-#include <QWidget>
 #include <csignal>
 
 namespace zd {
@@ -20,15 +20,15 @@ extern "C" void forward_signal(int) {
 
 }  // namespace
 
-void close_window_on_termination_signals(QWidget& window) {
+void close_on_termination_signals(QObject& owner, std::function<void()> close) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signal_pipe) != 0) {
         return;
     }
-    auto* notifier = new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    auto* notifier = new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, &owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, &owner, [close = std::move(close)] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(signal_pipe[1], &byte, 1);
-        window.close();
+        close();
     });
     struct sigaction action {};
     action.sa_handler = forward_signal;

@@ -1,11 +1,13 @@
 #pragma once
 
-class QWidget;
+#include <functional>
+
+class QObject;
 
 namespace zd {
 
-// Turns SIGTERM and SIGINT (log-out, shut-down, Ctrl+C) into a close request of `window`,
-// so they save the settings like any other close.
-void close_window_on_termination_signals(QWidget& window);
+// Turns SIGTERM and SIGINT (log-out, shut-down, Ctrl+C) into a call of `close` on the event
+// loop, so they save the settings like any other close. `owner` keeps the listener alive.
+void close_on_termination_signals(QObject& owner, std::function<void()> close);
 
 }  // namespace zd

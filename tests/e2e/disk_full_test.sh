@@ -100,23 +100,14 @@ for _ in $(seq 1 30); do
     kill -0 "$E2E_APP_PID" 2>/dev/null || break
     sleep 0.1
 done
-if kill -0 "$E2E_APP_PID" 2>/dev/null; then
-    # The failed save shows its error box and then asks whether to close without saving;
-    # both wait for the user, so answer them as one would.
-    echo "NOTE: on a full disk SIGTERM leaves the program waiting on its error box"
-    for key in Return y; do
-        xdotool key "$key" 2>/dev/null || true
-        sleep 0.5
-    done
-    for _ in $(seq 1 30); do
-        kill -0 "$E2E_APP_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$E2E_APP_PID" 2>/dev/null && e2e_fail "the program did not end after its boxes"
-fi
+# Nobody is there to answer at log-out: the failed save is reported on the error stream and
+# the program ends all the same.
+kill -0 "$E2E_APP_PID" 2>/dev/null && e2e_fail "the program did not end after SIGTERM on a full disk"
 wait "$E2E_APP_PID" || true
 E2E_APP_PID=""
 [ "$(md5sum <"$application/plet.ini")" = "$settings_before" ] ||
     e2e_fail "the failed save at close changed plet.ini"
+grep -q "Unable to write to .*plet.ini" "$application/program.log" ||
+    e2e_fail "the failed save was not reported on the error stream"
 [ -z "$(find "$application" -name '*.new')" ] || e2e_fail "the failed save left a temporary file"
 echo "disk full, real program: passed"

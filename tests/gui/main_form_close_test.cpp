@@ -118,6 +118,16 @@ class MainFormCloseTest : public QObject {
         QVERIFY(fixture.prompter.asked.front().kind == MessageKind::Confirmation);
     }
 
+    void an_unattended_close_does_not_wait_for_an_answer() {
+        MainFormFixture fixture;
+        std::filesystem::create_directory(fixture.dir / "plet.ini");
+        TMainForm1& form = fixture.start();
+        form.close_unattended();
+        QVERIFY(!form.isVisible());
+        QVERIFY(fixture.modal_ui.errors.isEmpty());
+        QVERIFY(fixture.prompter.asked.empty());
+    }
+
     void always_on_top_chosen_twice_returns_to_the_normal_band() {
         MainFormFixture fixture;
         TMainForm1& form = fixture.start();
