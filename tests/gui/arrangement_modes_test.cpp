@@ -18,17 +18,10 @@ using zd::ArrangementMode;
 using zd::MessageButton;
 using zd::TDialog_Dont_Show_Again_Form;
 using zd::TMainForm1;
+using zd::testing::ini;
 using zd::testing::MainFormFixture;
 
 namespace {
-
-std::string ini(std::initializer_list<std::string_view> lines) {
-    std::string text = "[plet]\r\n";
-    for (const auto line : lines) {
-        text.append(line).append("\r\n");
-    }
-    return text;
-}
 
 // A bold, italic, underlined green button font, so a struck-out font is told apart.
 const std::string kUserFont =

@@ -15,17 +15,10 @@
 #include "main_form_fixture.h"
 
 using zd::TMainForm1;
+using zd::testing::ini;
 using zd::testing::MainFormFixture;
 
 namespace {
-
-std::string ini(std::initializer_list<std::string_view> lines) {
-    std::string text = "[plet]\r\n";
-    for (const auto line : lines) {
-        text.append(line).append("\r\n");
-    }
-    return text;
-}
 
 // Starts the program and turns drag-and-move mode on, its notice suppressed for good.
 TMainForm1& start_dragging(MainFormFixture& fixture) {

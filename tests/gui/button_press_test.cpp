@@ -14,6 +14,7 @@
 
 using zd::TButton_Setup_Form;
 using zd::TMainForm1;
+using zd::testing::ini;
 using zd::testing::MainFormFixture;
 
 namespace {
@@ -23,14 +24,6 @@ constexpr const char* kPlatformBreak = "\r\n";
 #else
 constexpr const char* kPlatformBreak = "\n";
 #endif
-
-std::string ini(std::initializer_list<std::string_view> lines) {
-    std::string text = "[plet]\r\n";
-    for (const auto line : lines) {
-        text.append(line).append("\r\n");
-    }
-    return text;
-}
 
 QString clipboard_text() {
     return QApplication::clipboard()->text();

@@ -16,18 +16,11 @@
 
 using zd::TButton_Setup_Form;
 using zd::TMainForm1;
+using zd::testing::ini;
 using zd::testing::MainFormFixture;
 using DialogScript = zd::testing::ScriptedModalUi::DialogScript;
 
 namespace {
-
-std::string ini(std::initializer_list<std::string_view> lines) {
-    std::string text = "[plet]\r\n";
-    for (const auto line : lines) {
-        text.append(line).append("\r\n");
-    }
-    return text;
-}
 
 TButton_Setup_Form& setup_of(QDialog& dialog) {
     return dynamic_cast<TButton_Setup_Form&>(dialog);

@@ -7,19 +7,8 @@
 using zd::MessageButton;
 using zd::MessageKind;
 using zd::TMainForm1;
+using zd::testing::ini;
 using zd::testing::MainFormFixture;
-
-namespace {
-
-std::string ini(std::initializer_list<std::string_view> lines) {
-    std::string text = "[plet]\r\n";
-    for (const auto line : lines) {
-        text.append(line).append("\r\n");
-    }
-    return text;
-}
-
-}  // namespace
 
 class MainFormCloseTest : public QObject {
     Q_OBJECT

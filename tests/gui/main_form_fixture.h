@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,15 @@ namespace zd::testing {
 inline constexpr std::string_view kTestExecutableName = "plet";
 inline constexpr std::string_view kTestRunKeyPath =
     "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// The text of a settings file holding `lines` in section "plet", with CR LF line breaks.
+inline std::string ini(std::initializer_list<std::string_view> lines) {
+    std::string text = "[plet]\r\n";
+    for (const auto line : lines) {
+        text.append(line).append("\r\n");
+    }
+    return text;
+}
 
 // A main window over a temporary executable directory, with scripted message boxes and
 // dialogs, shown on the offscreen platform.

@@ -8,17 +8,10 @@
 #include "main_form_fixture.h"
 
 using zd::TMainForm1;
+using zd::testing::ini;
 using zd::testing::MainFormFixture;
 
 namespace {
-
-std::string ini(std::initializer_list<std::string_view> lines) {
-    std::string text = "[plet]\r\n";
-    for (const auto line : lines) {
-        text.append(line).append("\r\n");
-    }
-    return text;
-}
 
 std::string four_columns_at(int group) {
     return ini({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1", "window_ClientWidth=723",

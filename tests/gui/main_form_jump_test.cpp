@@ -11,18 +11,11 @@
 
 using zd::TDialog_Item_Select_Form;
 using zd::TMainForm1;
+using zd::testing::ini;
 using zd::testing::MainFormFixture;
 using zd::testing::ScriptedModalUi;
 
 namespace {
-
-std::string ini(std::initializer_list<std::string_view> lines) {
-    std::string text = "[plet]\r\n";
-    for (const auto line : lines) {
-        text.append(line).append("\r\n");
-    }
-    return text;
-}
 
 std::string view_at(int columns, int group) {
     const std::string view = "View_" + std::to_string(columns * 15) + "_Buttons_Option";

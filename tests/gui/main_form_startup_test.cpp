@@ -1,9 +1,9 @@
 #include <QAction>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -11,17 +11,10 @@
 #include "main_form_fixture.h"
 
 using zd::TMainForm1;
+using zd::testing::ini;
 using zd::testing::MainFormFixture;
 
 namespace {
-
-std::string ini(std::initializer_list<std::string_view> lines) {
-    std::string text = "[plet]\r\n";
-    for (const auto line : lines) {
-        text.append(line).append("\r\n");
-    }
-    return text;
-}
 
 QStringList checked_views(const TMainForm1& form) {
     QStringList names;
