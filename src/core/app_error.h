@@ -11,7 +11,7 @@ inline constexpr std::string_view kApplicationTitle = "Zadudeded v5.0F";
 // The one error type of the program: an operation throws it with the text the user sees,
 // and the wrapper around every event handler shows it in the application error box.
 class AppError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -21,15 +21,21 @@ int slot_at(int first_visible_group, int column, int row) {
     return (first_visible_group + column - 1) * kButtonsPerGroup + row + 1;
 }
 
-int group_of_slot(int slot) { return (slot - 1) / kButtonsPerGroup + 1; }
+int group_of_slot(int slot) {
+    return (slot - 1) / kButtonsPerGroup + 1;
+}
 
-std::string caption_key(int slot) { return "Button" + std::to_string(slot) + "_Caption"; }
+std::string caption_key(int slot) {
+    return "Button" + std::to_string(slot) + "_Caption";
+}
 
 std::string group_name_key(int group) {
     return "Button_Group" + std::to_string(group) + "_Caption";
 }
 
-std::string group_display_name(int group) { return "Group = " + std::to_string(group); }
+std::string group_display_name(int group) {
+    return "Group = " + std::to_string(group);
+}
 
 std::filesystem::path definition_file_path(const std::filesystem::path& executable_directory,
                                            int slot) {

@@ -23,8 +23,8 @@ int slot_at(int first_visible_group, int column, int row);
 
 int group_of_slot(int slot);
 
-std::string caption_key(int slot);      // "Button<n>_Caption"
-std::string group_name_key(int group);  // "Button_Group<g>_Caption"
+std::string caption_key(int slot);          // "Button<n>_Caption"
+std::string group_name_key(int group);      // "Button_Group<g>_Caption"
 std::string group_display_name(int group);  // "Group = <g>"
 
 // "KQ<n>.mem" in the executable directory.

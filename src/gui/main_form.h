@@ -148,7 +148,7 @@ class TMainForm1 final : public QMainWindow {
     GroupSpin Button_Group_SpinEdit;
     std::vector<std::string> Scaling_ListBox;
     QTimer Timer1;
-    GridFont FontDialog1;  // the kept button font
+    GridFont FontDialog1;   // the kept button font
     std::string Work_Memo;  // the Text menu's work buffer, holding the last result
 
     // Widgets, named as their objectName.
