@@ -35,12 +35,21 @@ TEST_F(FileHelpers, StatusOfRealFiles) {
     EXPECT_EQ(File_Open_Status(file_system, dir / "held.txt"), "OPEN");
 }
 
+// A Windows file that was just written may keep its archive bit whatever is asked (Wine always
+// does); ask for it there so the read-back compares what every file system can hold.
+#ifdef _WIN32
+constexpr bool kArchive = true;
+#else
+constexpr bool kArchive = false;
+#endif
+
 TEST_F(FileHelpers, DeleteOnlyWhatNobodyHolds) {
     dir.write("free.txt", "text");
     dir.write("read-only.txt", "text");
     dir.write("held.txt", "text");
     std::filesystem::create_directory(dir / "folder");
-    ASSERT_TRUE(Set_File_Attributes(file_system, dir / "read-only.txt", true, false, false, false));
+    ASSERT_TRUE(
+        Set_File_Attributes(file_system, dir / "read-only.txt", true, kArchive, false, false));
     const testing::HeldFile held(dir / "held.txt");
 
     EXPECT_TRUE(Delete_File_If_Closed(file_system, dir / "free.txt"));
@@ -60,9 +69,9 @@ TEST_F(FileHelpers, ReadOnlyAttributeIsSetAndCleared) {
         const auto perms = std::filesystem::status(dir / "note.txt").permissions();
         return (perms & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
     };
-    EXPECT_TRUE(Set_File_Attributes(file_system, dir / "note.txt", true, false, false, false));
+    EXPECT_TRUE(Set_File_Attributes(file_system, dir / "note.txt", true, kArchive, false, false));
     EXPECT_FALSE(owner_write());
-    EXPECT_TRUE(Set_File_Attributes(file_system, dir / "note.txt", false, false, false, false));
+    EXPECT_TRUE(Set_File_Attributes(file_system, dir / "note.txt", false, kArchive, false, false));
     EXPECT_TRUE(owner_write());
     EXPECT_FALSE(Set_File_Attributes(file_system, dir / "missing.txt", false, false, false, false));
 }
