@@ -10,22 +10,6 @@
 #include "gui/dialog_keys.h"
 
 namespace zd {
-namespace {
-
-QPushButton* make_button(QWidget* parent, const char* name, const char* caption,
-                         QStyle::StandardPixmap picture, QRect geometry) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromLatin1(caption));
-    button->setIcon(parent->style()->standardIcon(picture));
-    // No default button: Enter acts only on the focused button, which is OK from the start.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setGeometry(geometry);
-    return button;
-}
-
-}  // namespace
 
 TDialog_Dont_Show_Again_Form::TDialog_Dont_Show_Again_Form(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -49,8 +33,8 @@ TDialog_Dont_Show_Again_Form::TDialog_Dont_Show_Again_Form(QWidget* parent)
     Message_Memo->setPalette(face);
     Message_Memo->setGeometry(2, 2, 391, 165);
 
-    Exit_Button =
-        make_button(this, "Exit_Button", "OK", QStyle::SP_DialogOkButton, {131, 170, 82, 25});
+    Exit_Button = make_dialog_button(this, "Exit_Button", "OK", nullptr, QStyle::SP_DialogOkButton,
+                                     {131, 170, 82, 25});
     Exit_Button->setToolTip(QStringLiteral("Click to continue ..."));
 
     Dont_Show_This_Again_CheckBox = new QCheckBox(QStringLiteral("Don't Show This Again"), this);
@@ -59,8 +43,8 @@ TDialog_Dont_Show_Again_Form::TDialog_Dont_Show_Again_Form(QWidget* parent)
         QStringLiteral("Don't show this message again in the future"));
     Dont_Show_This_Again_CheckBox->setGeometry(232, 174, 165, 17);
 
-    Reset_Button =
-        make_button(this, "Reset_Button", "Reset", QStyle::SP_DialogResetButton, {5, 170, 75, 25});
+    Reset_Button = make_dialog_button(this, "Reset_Button", "Reset", nullptr,
+                                      QStyle::SP_DialogResetButton, {5, 170, 75, 25});
     Reset_Button->setVisible(false);
 
     setTabOrder(Exit_Button, Dont_Show_This_Again_CheckBox);

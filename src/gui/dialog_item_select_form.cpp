@@ -24,20 +24,6 @@ class FixedHeightRows final : public QStyledItemDelegate {
     }
 };
 
-QPushButton* make_button(QWidget* parent, const char* name, const char* caption, const char* hint,
-                         QStyle::StandardPixmap picture, QRect geometry) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromLatin1(caption));
-    button->setToolTip(QString::fromLatin1(hint));
-    button->setIcon(parent->style()->standardIcon(picture));
-    // Neither button is the dialog's default, so Enter confirms only on a focused button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setGeometry(geometry);
-    return button;
-}
-
 }  // namespace
 
 TDialog_Item_Select_Form::TDialog_Item_Select_Form(Prompter& prompter, QWidget* parent)
@@ -62,10 +48,11 @@ TDialog_Item_Select_Form::TDialog_Item_Select_Form(Prompter& prompter, QWidget* 
     Item_ListBox->setSortingEnabled(false);
     Item_ListBox->setGeometry(3, 20, 354, 270);
 
-    OK_Button = make_button(this, "OK_Button", "OK", "Exit and use the selected item",
-                            QStyle::SP_DialogOkButton, {91, 293, 85, 26});
-    Cancel_Button = make_button(this, "Cancel_Button", "Cancel", "Exit without selecting an item",
-                                QStyle::SP_DialogCancelButton, {187, 293, 85, 26});
+    OK_Button = make_dialog_button(this, "OK_Button", "OK", "Exit and use the selected item",
+                                   QStyle::SP_DialogOkButton, {91, 293, 85, 26});
+    Cancel_Button =
+        make_dialog_button(this, "Cancel_Button", "Cancel", "Exit without selecting an item",
+                           QStyle::SP_DialogCancelButton, {187, 293, 85, 26});
     setTabOrder(Item_ListBox, OK_Button);
     setTabOrder(OK_Button, Cancel_Button);
 

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "gui/click_tracker.h"
+
 namespace zd {
 
 // A label that reports left clicks, for texts that act as links or open something.
@@ -19,7 +21,7 @@ class ClickableLabel final : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // Gives a label the look of a link: blue and underlined.

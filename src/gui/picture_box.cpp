@@ -37,16 +37,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 // A click is a left press and release both on the picture, as for a button.
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(*event);
     event->accept();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
     event->accept();
-    if (click) {
+    if (click_.release(*event, rect())) {
         emit clicked();
     }
 }

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "gui/click_tracker.h"
+
 class QPainter;
 
 namespace zd {
@@ -40,7 +42,7 @@ class PictureBox final : public QWidget {
     PictureDrawing drawing_;
     int frame_count_;
     int frame_ = 0;
-    bool pressed_ = false;
+    ClickTracker click_;
     QTimer animation_;
 };
 
