@@ -131,6 +131,10 @@ struct MemoryStatus {
     std::uint64_t available_page_file = 0;
 };
 
+// How the launcher of the process asked for its first window to be shown (a shortcut set to
+// start minimised or maximised).
+enum class StartupShow { Normal, Minimised, Maximised };
+
 class SystemInfo {
   public:
     virtual ~SystemInfo() = default;
@@ -138,6 +142,8 @@ class SystemInfo {
     virtual std::optional<MemoryStatus> memory_status() = 0;
     // The full path of the running executable; empty when the system does not tell.
     virtual std::filesystem::path executable_path() = 0;
+    // Nothing when the launcher gave no show command (always so where there is none).
+    virtual std::optional<StartupShow> startup_show_command() = 0;
 };
 
 }  // namespace zd

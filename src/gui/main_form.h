@@ -58,6 +58,7 @@ class TMainForm1 final : public QMainWindow {
     void FormActivate();
     void Timer1Timer();
     void ExitOptionClick();
+    void Apply_Startup_Show_Command();
     // A close with nobody to answer (log-out, a termination signal): a failed save is
     // reported on the standard error stream and the window closes all the same.
     void close_unattended();

@@ -62,12 +62,26 @@ void TMainForm1::FormShow() {
         about->Set_About_Box_Texts();
     }
 
+    Apply_Startup_Show_Command();
     if (maximise) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     Always_on_Top_Option->setChecked(!Always_on_Top_Option->isChecked());
     Toggle_Always_On_Top();
     Auto_Run_at_Windows_Startup_Option->setChecked(Check_Auto_Run_Location());
+}
+
+void TMainForm1::Apply_Startup_Show_Command() {
+    switch (context_.system_info.startup_show_command().value_or(StartupShow::Normal)) {
+        case StartupShow::Minimised:
+            setWindowState(windowState() | Qt::WindowMinimized);
+            break;
+        case StartupShow::Maximised:
+            setWindowState(windowState() | Qt::WindowMaximized);
+            break;
+        case StartupShow::Normal:
+            break;
+    }
 }
 
 void TMainForm1::read_start_settings(bool& maximise) {

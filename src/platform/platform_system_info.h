@@ -8,6 +8,7 @@ class PlatformSystemInfo final : public SystemInfo {
   public:
     std::optional<MemoryStatus> memory_status() override;
     std::filesystem::path executable_path() override;
+    std::optional<StartupShow> startup_show_command() override;
 };
 
 }  // namespace zd

@@ -12,6 +12,7 @@ class FakeSystemInfo final : public SystemInfo {
   public:
     std::optional<MemoryStatus> memory;
     std::filesystem::path executable;
+    std::optional<StartupShow> show_command;
     int memory_queries = 0;
 
     std::optional<MemoryStatus> memory_status() override {
@@ -19,6 +20,7 @@ class FakeSystemInfo final : public SystemInfo {
         return memory;
     }
     std::filesystem::path executable_path() override { return executable; }
+    std::optional<StartupShow> startup_show_command() override { return show_command; }
 };
 
 }  // namespace zd::testing

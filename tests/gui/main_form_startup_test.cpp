@@ -180,6 +180,30 @@ class MainFormStartupTest : public QObject {
         QVERIFY(!form.grid_button(1)->font().bold());
     }
 
+    void the_launchers_show_command_is_applied_at_start_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("minimised");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("none") << -1 << false << false;
+        QTest::newRow("normal") << static_cast<int>(zd::StartupShow::Normal) << false << false;
+        QTest::newRow("minimised") << static_cast<int>(zd::StartupShow::Minimised) << true << false;
+        QTest::newRow("maximised") << static_cast<int>(zd::StartupShow::Maximised) << false << true;
+    }
+    void the_launchers_show_command_is_applied_at_start() {
+        QFETCH(int, command);
+        QFETCH(bool, minimised);
+        QFETCH(bool, maximised);
+        MainFormFixture fixture;
+        if (command >= 0) {
+            fixture.system_info.show_command = static_cast<zd::StartupShow>(command);
+        }
+        TMainForm1& form = fixture.start();
+        QCOMPARE(form.isMinimized(), minimised);
+        QCOMPARE(form.isMaximized(), maximised);
+        // The option alone decides the later minimise; a shortcut does not turn it on.
+        QVERIFY(!form.Minimise_Application_On_StartUp_Option->isChecked());
+    }
+
     void always_on_top_is_applied_from_the_settings() {
         MainFormFixture fixture(ini({"Always_on_Top_Option=1"}));
         TMainForm1& form = fixture.start();

@@ -15,6 +15,10 @@ std::optional<MemoryStatus> PlatformSystemInfo::memory_status() {
     return parse_meminfo(text);
 }
 
+std::optional<StartupShow> PlatformSystemInfo::startup_show_command() {
+    return std::nullopt;
+}
+
 std::filesystem::path PlatformSystemInfo::executable_path() {
     std::error_code error;
     auto path = std::filesystem::read_symlink("/proc/self/exe", error);

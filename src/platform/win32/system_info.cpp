@@ -33,4 +33,23 @@ std::filesystem::path PlatformSystemInfo::executable_path() {
     }
 }
 
+std::optional<StartupShow> PlatformSystemInfo::startup_show_command() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    ::GetStartupInfoW(&startup);
+    if ((startup.dwFlags & STARTF_USESHOWWINDOW) == 0) {
+        return std::nullopt;
+    }
+    switch (startup.wShowWindow) {
+        case SW_MINIMIZE:
+        case SW_SHOWMINIMIZED:
+        case SW_SHOWMINNOACTIVE:
+            return StartupShow::Minimised;
+        case SW_SHOWMAXIMIZED:
+            return StartupShow::Maximised;
+        default:
+            return StartupShow::Normal;
+    }
+}
+
 }  // namespace zd
