@@ -117,7 +117,10 @@ class MainFormShellTest : public QObject {
         fixture.dir.write("Button2.mem", "two");
         fixture.prompter.answers = {MessageButton::No};
         TMainForm1& form = fixture.start();
-        form.FormActivate();
+        // The window's own first activation may already have asked.
+        if (fixture.prompter.asked.empty()) {
+            form.FormActivate();
+        }
         QVERIFY(!form.Timer1.isActive());
         QVERIFY(fixture.dir.exists("Button2.mem"));
         const std::size_t asked = fixture.prompter.asked.size();
