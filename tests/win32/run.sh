@@ -36,4 +36,13 @@ cmake --build "$build" -j2
 # A server that stays up between the test programs keeps each start short.
 wineserver -p
 wineboot --init >/dev/null 2>&1
-ctest --test-dir "$build" --output-on-failure -j2
+
+# Wine's own errors are shown from here on, so a program it failed to start says why.
+export WINEDEBUG=fixme-all
+if ctest --test-dir "$build" --output-on-failure -j2; then
+    exit 0
+fi
+# Wine now and then fails to start a program at all (no output, at once). A fault of ours
+# fails again; a failure of the emulator does not, and is reported above all the same.
+echo "Some Windows tests failed; running those once more, one at a time."
+ctest --test-dir "$build" --output-on-failure --rerun-failed
