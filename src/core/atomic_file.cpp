@@ -7,6 +7,8 @@
 namespace zd {
 namespace {
 
+StorageFlush storage_flush = nullptr;
+
 constexpr std::string_view kTemporaryMark = ".~";
 constexpr std::string_view kTemporaryEnd = ".new";
 
@@ -60,6 +62,10 @@ std::filesystem::path file_behind_links(const std::filesystem::path& path) {
 
 }  // namespace
 
+void use_storage_flush(StorageFlush flush) {
+    storage_flush = flush;
+}
+
 bool write_file_atomically(const std::filesystem::path& link_or_file, std::string_view bytes) {
     const auto path = file_behind_links(link_or_file);
     std::error_code error;
@@ -70,7 +76,8 @@ bool write_file_atomically(const std::filesystem::path& link_or_file, std::strin
         return false;
     }
     const auto temporary = unique_sibling(path);
-    if (!write_new_file(temporary, bytes)) {
+    if (!write_new_file(temporary, bytes) ||
+        (storage_flush != nullptr && !storage_flush(temporary))) {
         std::filesystem::remove(temporary, error);
         return false;
     }

@@ -15,6 +15,14 @@ namespace zd {
 // then untouched and no temporary file is left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Asks the system to put a written file's bytes on the storage device before the rename
+// makes them the file's content; false when it could not. The standard library has no such
+// call, so the platform layer hands its own over at start (use_storage_flush). Without one,
+// writes are as durable as the system's cache: a crash never mixes old and new, but a power
+// cut may lose what was written last.
+using StorageFlush = bool (*)(const std::filesystem::path& file);
+void use_storage_flush(StorageFlush flush);
+
 // Reads a whole file. Returns false when it cannot be opened or read.
 bool read_whole_file(const std::filesystem::path& path, std::string& bytes);
 

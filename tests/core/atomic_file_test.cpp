@@ -47,6 +47,55 @@ TEST(AtomicFile, AFailedWriteLeavesNoTemporaryFile) {
     EXPECT_EQ(names_in(dir), std::vector<std::string>{"plet.ini"});
 }
 
+// What the installed flush saw: the file it was given, its bytes then, and the target's.
+struct FlushRecord {
+    std::vector<std::filesystem::path> files;
+    std::string flushed_bytes;
+    std::string target_bytes;
+    std::filesystem::path target;
+    bool succeed = true;
+};
+FlushRecord flush_record;
+
+bool recording_flush(const std::filesystem::path& file) {
+    flush_record.files.push_back(file);
+    read_whole_file(file, flush_record.flushed_bytes);
+    read_whole_file(flush_record.target, flush_record.target_bytes);
+    return flush_record.succeed;
+}
+
+class AtomicFileFlush : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        flush_record = {};
+        flush_record.target = dir / "KQ1.mem";
+        dir.write("KQ1.mem", "old");
+        use_storage_flush(recording_flush);
+    }
+    void TearDown() override { use_storage_flush(nullptr); }
+
+    const TempDir dir;
+};
+
+// The new bytes must be on the device before the rename, or a power cut just after it can
+// leave an empty file where the old text was.
+TEST_F(AtomicFileFlush, TheNewFileIsFlushedBeforeItReplacesTheOld) {
+    ASSERT_TRUE(write_file_atomically(flush_record.target, "new content"));
+    ASSERT_EQ(flush_record.files.size(), 1U);
+    EXPECT_NE(flush_record.files[0], flush_record.target) << "the temporary file is flushed";
+    EXPECT_EQ(flush_record.files[0].parent_path(), dir.path());
+    EXPECT_EQ(flush_record.flushed_bytes, "new content");
+    EXPECT_EQ(flush_record.target_bytes, "old") << "flushed before the rename";
+    EXPECT_EQ(dir.read("KQ1.mem"), "new content");
+}
+
+TEST_F(AtomicFileFlush, AFailedFlushFailsTheWriteAndKeepsTheOldFile) {
+    flush_record.succeed = false;
+    EXPECT_FALSE(write_file_atomically(flush_record.target, "new content"));
+    EXPECT_EQ(dir.read("KQ1.mem"), "old");
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"KQ1.mem"});
+}
+
 // A replaced file used to take the permissions of a new file: a snippet kept private to its
 // owner became readable by everyone on its first save.
 TEST(AtomicFile, TheReplacedFileKeepsItsPermissions) {
