@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -28,23 +30,44 @@ PressButton press_button_of(Qt::MouseButton button) {
 }
 
 // Acts when a mouse button goes down on a grid button, not on its release. The press is
-// taken here so that the button never starts a click of its own: a modal dialog opened by
-// the press would otherwise leave it stuck down.
+// taken here so that the button never starts a click of its own; the filter shows it down
+// while the mouse button is held, and lets it up however the press ended: by the release,
+// or in a modal dialog or a minimised window that the release never reached.
 class GridPressFilter final : public QObject {
   public:
     explicit GridPressFilter(TMainForm1& form) : QObject(&form), form_(form) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress &&
-            event->type() != QEvent::MouseButtonDblClick) {
-            return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                press(button, watched, static_cast<QMouseEvent*>(event)->button());
+                return true;
+            case QEvent::MouseButtonRelease:
+                if (button != nullptr) {
+                    button->setDown(false);
+                }
+                return true;
+            default:
+                return false;
         }
-        form_.BitBtn1MouseDown(watched, static_cast<QMouseEvent*>(event)->button());
-        return true;
     }
 
   private:
+    void press(QPushButton* button, QObject* watched, Qt::MouseButton mouse_button) {
+        const QPointer<QPushButton> shown(button);
+        if (shown) {
+            shown->setDown(true);
+        }
+        form_.BitBtn1MouseDown(watched, mouse_button);
+        if (shown && (QGuiApplication::mouseButtons() == Qt::NoButton || !shown->isVisible() ||
+                      shown->window()->isMinimized())) {
+            shown->setDown(false);
+        }
+    }
+
     TMainForm1& form_;
 };
 

@@ -53,6 +53,25 @@ int unexpected_dialog(QDialog&) {
     return QDialog::Rejected;
 }
 
+// Keeps mouse releases from reaching a widget while it lives.
+class SwallowedRelease final : public QObject {
+  public:
+    explicit SwallowedRelease(QWidget& widget) : widget_(widget) {
+        widget_.installEventFilter(this);
+    }
+    ~SwallowedRelease() override { widget_.removeEventFilter(this); }
+    SwallowedRelease(const SwallowedRelease&) = delete;
+    SwallowedRelease& operator=(const SwallowedRelease&) = delete;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::MouseButtonRelease;
+    }
+
+  private:
+    QWidget& widget_;
+};
+
 std::string windows_1252_cafe() {
     return "caf\xE9";
 }
@@ -110,9 +129,40 @@ class ButtonPressTest : public QObject {
         QTest::mousePress(form.windowHandle(), Qt::LeftButton, {},
                           form.grid_button(1)->mapTo(&form, QPoint(5, 5)));
         QCOMPARE(clipboard_text(), QStringLiteral("pressed"));
+        QVERIFY2(form.grid_button(1)->isDown(), "a held button shows the press");
         QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {},
                             form.grid_button(1)->mapTo(&form, QPoint(5, 5)));
         QVERIFY(!form.grid_button(1)->isDown());
+    }
+
+    // A press whose release never reaches the button must not leave it drawn down: the
+    // set-up dialog takes the release, or the window is minimised before it comes.
+    void a_press_ended_elsewhere_leaves_the_button_up_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("set-up dialog") << Qt::RightButton << QString();
+        QTest::newRow("auto-minimise")
+            << Qt::LeftButton << QStringLiteral("AutoMinimise_after_ButtonPress_Option=1");
+    }
+    void a_press_ended_elsewhere_leaves_the_button_up() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QString, setting);
+        MainFormFixture fixture(ini({"Button1_Caption=Snippet", setting.toStdString()}));
+        fixture.dir.write("KQ1.mem", "text");
+        TMainForm1& form = fixture.start();
+        const QPoint at = form.grid_button(1)->mapTo(&form, QPoint(5, 5));
+        std::vector<SeenDialog> seen;
+        fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
+            // A modal dialog blocks the main window: the release is counted but never
+            // delivered to the button.
+            SwallowedRelease blocked(*form.grid_button(1));
+            QTest::mouseRelease(form.windowHandle(), button, {}, at);
+            return record_and_cancel(seen)(dialog);
+        });
+        QTest::mousePress(form.windowHandle(), button, {}, at);
+        QVERIFY(!form.grid_button(1)->isDown());
+        QCOMPARE(seen.size(), std::size_t(button == Qt::RightButton ? 1 : 0));
+        QTest::mouseRelease(form.windowHandle(), button, {}, at);
     }
 
     void no_text_leaves_the_clipboard_and_still_minimises_data() {
