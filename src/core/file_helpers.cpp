@@ -2,17 +2,7 @@
 
 #include <system_error>
 
-#include "core/button_store.h"
-#include "core/text_codec.h"
-
 namespace zd {
-namespace {
-
-// Names this long were never probed; they count as free.
-constexpr std::size_t kLongestProbedName = 127;
-
-}  // namespace
-
 bool file_exists(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
@@ -22,9 +12,6 @@ bool file_exists(const std::filesystem::path& file) {
 std::string_view File_Open_Status(FileSystem& file_system, const std::filesystem::path& file) {
     if (file.empty()) {
         return kFileUnknown;
-    }
-    if (character_count(display_path(file)) > kLongestProbedName) {
-        return kFileClosed;
     }
     if (!file_exists(file)) {
         return kFileUnknown;

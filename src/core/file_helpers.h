@@ -18,8 +18,9 @@ inline constexpr std::string_view kFileUnknown = "";
 bool file_exists(const std::filesystem::path& file);
 
 // Whether another program holds the file: "" for an empty name or a missing file, "CLOSED"
-// for a name of 128 characters or more (not probed) or a file nobody holds, "OPEN" when it
-// is held, "NOT FOUND" when it vanished or its drive is not ready, "ERROR" otherwise.
+// for a file nobody holds, "OPEN" when it is held, "NOT FOUND" when it vanished or its drive
+// is not ready, "ERROR" otherwise. Names of any length are probed: one too long to probe
+// used to count as free, and a held file with a long path could then be deleted.
 std::string_view File_Open_Status(FileSystem& file_system, const std::filesystem::path& file);
 
 // Gives an existing file exactly these attributes; true when reading them back agrees.

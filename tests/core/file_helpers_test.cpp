@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/button_store.h"
 #include "held_file.h"
 #include "platform/platform_file_system.h"
 #include "temp_dir.h"
@@ -111,29 +112,31 @@ TEST_F(FileHelpers, ProbeResultsAsStatusWords) {
     }
 }
 
-TEST_F(FileHelpers, LongNamesAreNotProbed) {
-    ScriptedFileSystem scripted;
-    scripted.probe_result = ExclusiveOpenResult::InUse;
-    const std::u8string base = (dir.path() / "").u8string();
-    ASSERT_LT(base.size(), 100U);
-    ASSERT_TRUE(std::all_of(base.begin(), base.end(), [](char8_t c) { return c < 0x80; }));
-    // Counted in characters: U+00E9 is one character of two bytes.
+// Names of 128 characters or more used to count as free without a probe, so a held file
+// with a long path could be deleted.
+TEST_F(FileHelpers, LongNamesAreProbedLikeShortOnes) {
+    // A folder makes room for long paths, each name within the file system's limit.
+    const auto folder = dir / std::string(40, 'd');
+    std::filesystem::create_directory(folder);
+    const std::string base = display_path(folder / "");
+    ASSERT_LT(base.size(), 127U);
     const auto name_of_length = [&](std::size_t characters) {
-        std::u8string name = base;
-        for (std::size_t i = base.size(); i < characters; ++i) {
-            name += u8"\u00E9";
-        }
-        return std::filesystem::path(name);
+        return folder / std::string(characters - base.size(), 'x');
     };
-    const auto name127 = name_of_length(127);
-    const auto name128 = name_of_length(128);
-    std::ofstream(name127) << "text";
-    ASSERT_TRUE(std::filesystem::exists(name127));
-
-    EXPECT_EQ(File_Open_Status(scripted, name127), "OPEN");
-    EXPECT_EQ(scripted.probes, 1);
-    EXPECT_EQ(File_Open_Status(scripted, name128), "CLOSED");
-    EXPECT_EQ(scripted.probes, 1);
+    for (const std::size_t length : {127U, 128U, 300U}) {
+        const auto name = name_of_length(length);
+        std::ofstream(name) << "text";
+        ASSERT_TRUE(std::filesystem::exists(name)) << length;
+        {
+            const testing::HeldFile held(name);
+            EXPECT_EQ(File_Open_Status(file_system, name), "OPEN") << length;
+            EXPECT_FALSE(Delete_File_If_Closed(file_system, name)) << length;
+            EXPECT_TRUE(std::filesystem::exists(name)) << length;
+        }
+        EXPECT_EQ(File_Open_Status(file_system, name), "CLOSED") << length;
+        std::filesystem::remove(name);
+        EXPECT_EQ(File_Open_Status(file_system, name), "") << length;
+    }
 }
 
 }  // namespace
