@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text_lines.h"
+#include "core/windows_order.h"
 
 namespace zd {
 namespace {
@@ -312,10 +313,14 @@ void sort_in_place(std::string& text, bool ascending, bool fold_case) {
 }  // namespace
 
 std::string Sort_Lines(std::string text, bool ascending, bool fold_case) {
+    const bool reordered = to_windows_order(text);
     if (text.size() <= std::numeric_limits<std::uint32_t>::max()) {
         sort_in_place<std::uint32_t>(text, ascending, fold_case);
     } else {
         sort_in_place<std::size_t>(text, ascending, fold_case);
+    }
+    if (reordered) {
+        from_windows_order(text);
     }
     return text;
 }

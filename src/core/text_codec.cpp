@@ -122,6 +122,28 @@ std::optional<char> windows_1252_byte_of(char32_t character) {
 
 }  // namespace
 
+std::optional<unsigned char> windows_1252_byte(char32_t character) {
+    const auto byte = windows_1252_byte_of(character);
+    if (!byte) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned char>(*byte);
+}
+
+char32_t windows_1252_character(unsigned char byte) {
+    return character_of_byte(byte);
+}
+
+std::optional<char32_t> read_utf8_character(std::string_view utf8, std::size_t& at) {
+    const std::size_t length = at < utf8.size() ? utf8_sequence_length(utf8, at) : 0;
+    if (length == 0) {
+        return std::nullopt;
+    }
+    const char32_t character = decode_utf8_sequence(utf8, at, length);
+    at += length;
+    return character;
+}
+
 std::string windows_1252_to_utf8(std::string_view bytes) {
     std::size_t length = 0;
     for (const char byte : bytes) {

@@ -19,6 +19,16 @@ std::string windows_1252_to_utf8(std::string_view bytes);
 // not valid UTF-8.
 std::optional<std::string> utf8_to_windows_1252(std::string_view utf8);
 
+// The byte of a character in Windows-1252; nothing when the code page has none for it.
+std::optional<unsigned char> windows_1252_byte(char32_t character);
+
+// The character of a Windows-1252 byte.
+char32_t windows_1252_character(unsigned char byte);
+
+// The character of the well-formed UTF-8 sequence at `at`, moving `at` past it; nothing, and
+// `at` unchanged, where the sequence is ill-formed.
+std::optional<char32_t> read_utf8_character(std::string_view utf8, std::size_t& at);
+
 // The text of a file's bytes: UTF-8 behind the mark (an invalid sequence there reads byte
 // by byte as Windows-1252, so nothing is lost), Windows-1252 otherwise. Line breaks are
 // left as they stand.

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "core/text_codec.h"
 
 namespace zd {
 namespace {
@@ -32,6 +37,28 @@ TEST(SortLines, OrdinalOrderAndFinalBreak) {
         {"ab\r\na\r\nabc", false, false, "abc\r\nab\r\na"},
         // Bytes compare unsigned, so characters outside ASCII come after every ASCII one.
         {"\xC3\xA4\r\nz\r\n~", true, false, "z\r\n~\r\n\xC3\xA4"},
+        // Characters in the order of their Windows-1252 bytes, not of their UTF-8 bytes: the
+        // euro sign (80) and the curly quote (93) before "\xC3\x84" (C4) and "\xC3\xA9" (E9),
+        // and characters the code page lacks after them all.
+        {"\xE4\xB8\xAD\r\n\xC3\x84rger\r\n\xE2\x80\x9Cquoted\xE2\x80\x9D\r\n\xE2\x82\xACuro\r\n"
+         "zebra\r\n\xC3\xA9",
+         true, false,
+         "zebra\r\n\xE2\x82\xACuro\r\n\xE2\x80\x9Cquoted\xE2\x80\x9D\r\n\xC3\x84rger\r\n\xC3\xA9\r"
+         "\n"
+         "\xE4\xB8\xAD"},
+        {"\xE2\x80\x94\r\n\xC2\xA0\r\n\xF0\x9F\x98\x80\r\n\xE4\xB8\xAD", false, true,
+         "\xF0\x9F\x98\x80\r\n\xE4\xB8\xAD\r\n\xC2\xA0\r\n\xE2\x80\x94"},
+        {"\xC3\xA9"
+         "a\r\n\xE2\x80\x9C"
+         "A\r\n\xE2\x80\x9C"
+         "a",
+         true, true,
+         "\xE2\x80\x9C"
+         "A\r\n\xE2\x80\x9C"
+         "a\r\n\xC3\xA9"
+         "a"},
+        // Bytes that are not UTF-8 sort as they stand.
+        {"\xFF\r\n\xE2\x82\xAC\r\n\x80", true, false, "\x80\r\n\xE2\x82\xAC\r\n\xFF"},
         // A NUL byte still makes a line longer than its start.
         {std::string_view("a\0\r\na", 5), true, false, std::string_view("a\r\na\0", 5)},
         // Long lines sharing their first bytes.
@@ -55,14 +82,32 @@ TEST(SortLines, OrdinalOrderAndFinalBreak) {
     }
 }
 
-// The described sort, step by step, as the reference for the fast one.
-int ordinal_compare(const std::string& a, const std::string& b) {
+// A line as the described sort sees it: the Windows-1252 byte of every character, and those
+// the code page lacks after all 256 bytes by code point. The random lines are valid UTF-8.
+std::vector<std::uint32_t> code_page_ranks(const std::string& line) {
+    std::vector<std::uint32_t> ranks;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t start = at;
+        const auto character = read_utf8_character(line, at);
+        const auto byte = utf8_to_windows_1252(std::string_view(line).substr(start, at - start));
+        ranks.push_back(byte ? static_cast<unsigned char>(byte->front())
+                             : 0x100 + static_cast<std::uint32_t>(character.value()));
+    }
+    return ranks;
+}
+
+// The described sort, step by step, as the reference for the fast one: each line with the
+// key it compares by, exchanged together.
+struct KeyedLine {
+    std::vector<std::uint32_t> key;
+    std::string line;
+};
+
+int ordinal_compare(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-        const auto left = static_cast<unsigned char>(a[i]);
-        const auto right = static_cast<unsigned char>(b[i]);
-        if (left != right) {
-            return left < right ? -1 : 1;
+        if (a[i] != b[i]) {
+            return a[i] < b[i] ? -1 : 1;
         }
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
@@ -77,35 +122,27 @@ std::string ascii_upper(std::string text) {
     return text;
 }
 
-void exchange_lines(std::vector<std::string>& lines, std::size_t a, std::size_t b) {
-    if (a == b) {
-        return;
-    }
-    const std::string text_a = lines[a];
-    const std::string text_b = lines[b];
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(a));
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(a), text_b);
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(b));
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(b), text_a);
-}
-
-std::vector<std::string> selection_sorted(std::vector<std::string> lines, bool ascending,
+std::vector<std::string> selection_sorted(const std::vector<std::string>& lines, bool ascending,
                                           bool fold_case) {
-    const std::size_t count = lines.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    std::vector<KeyedLine> keyed;
+    for (const auto& line : lines) {
+        keyed.push_back({code_page_ranks(fold_case ? ascii_upper(line) : line), line});
+    }
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
         std::size_t best = i;
-        std::string key = fold_case ? ascii_upper(lines[i]) : lines[i];
-        for (std::size_t j = i + 1; j < lines.size(); ++j) {
-            const std::string candidate = fold_case ? ascii_upper(lines[j]) : lines[j];
-            const int order = ordinal_compare(key, candidate);
+        for (std::size_t j = i + 1; j < keyed.size(); ++j) {
+            const int order = ordinal_compare(keyed[best].key, keyed[j].key);
             if ((ascending && order > 0) || (!ascending && order < 0)) {
                 best = j;
-                key = candidate;
             }
         }
-        exchange_lines(lines, i, best);
+        std::swap(keyed[i], keyed[best]);
     }
-    return lines;
+    std::vector<std::string> sorted;
+    for (auto& entry : keyed) {
+        sorted.push_back(std::move(entry.line));
+    }
+    return sorted;
 }
 
 std::string joined(const std::vector<std::string>& lines, bool final_break) {
@@ -122,7 +159,25 @@ std::string joined(const std::vector<std::string>& lines, bool final_break) {
 std::vector<std::string> random_lines(std::mt19937& random, std::size_t max_lines) {
     // Few, mostly case-twinned pieces, so that folded ties and shared starts are common.
     static const std::vector<std::string> pieces = {
-        "a", "A", "b", "B", "z", "Z", "_", "1", " ", "\xC3\xA4", "\t", "\n", "abcdefgh", "ABCDEFGH",
+        "a",
+        "A",
+        "b",
+        "B",
+        "z",
+        "Z",
+        "_",
+        "1",
+        " ",
+        "\xC3\xA4",
+        "\t",
+        "\n",
+        "abcdefgh",
+        "ABCDEFGH",
+        // The euro sign (80 in Windows-1252), a character the code page lacks, and one
+        // beyond U+FFFF.
+        "\xE2\x82\xAC",
+        "\xE4\xB8\xAD",
+        "\xF0\x9F\x98\x80",
     };
     std::uniform_int_distribution<std::size_t> line_count(0, max_lines);
     std::uniform_int_distribution<std::size_t> piece_count(0, 4);

@@ -1,4 +1,5 @@
-// The sorted text holds the same lines as the input, in order.
+// The sorted text holds the same lines as the input, in order; a text rewritten into the
+// code page's order comes back unchanged.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -8,10 +9,13 @@
 
 #include "core/line_sort.h"
 #include "core/text_lines.h"
+#include "core/windows_order.h"
 
 namespace {
 
-std::string key_of(std::string_view line, bool fold_case) {
+// What a line compares by: a valid UTF-8 text compares in Windows-1252 order, any other by
+// its own bytes.
+std::string key_of(std::string_view line, bool fold_case, bool code_page_order) {
     std::string key(line);
     if (fold_case) {
         for (char& c : key) {
@@ -19,6 +23,9 @@ std::string key_of(std::string_view line, bool fold_case) {
                 c = static_cast<char>(c - 'a' + 'A');
             }
         }
+    }
+    if (code_page_order) {
+        zd::to_windows_order(key);
     }
     return key;
 }
@@ -43,6 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool fold_case = input.ConsumeBool();
     const std::string text = input.ConsumeRemainingBytesAsString();
 
+    std::string ranked = text;
+    const bool code_page_order = zd::to_windows_order(ranked);
+    if (code_page_order) {
+        zd::from_windows_order(ranked);
+        if (ranked != text) {
+            std::abort();
+        }
+    }
     const std::vector<std::string> sorted = lines_of(zd::Sort_Lines(text, ascending, fold_case));
     std::vector<std::string> before = lines_of(text);
     std::vector<std::string> after = sorted;
@@ -52,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
     for (std::size_t i = 1; i < sorted.size(); ++i) {
-        const std::string previous = key_of(sorted[i - 1], fold_case);
-        const std::string current = key_of(sorted[i], fold_case);
+        const std::string previous = key_of(sorted[i - 1], fold_case, code_page_order);
+        const std::string current = key_of(sorted[i], fold_case, code_page_order);
         if (ascending ? ordinal_less(current, previous) : ordinal_less(previous, current)) {
             std::abort();
         }
