@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QTimer>
 #include <array>
 #include <filesystem>
@@ -69,7 +70,8 @@ class TMainForm1 final : public QMainWindow {
     void View_15_to_60_Buttons_OptionClick(QAction* sender);
     void FormResize();
     void Take_Layout_Snapshot();
-    void Rescale_From_Layout_Snapshot();
+    // With `fonts_too` false only the places and sizes follow the window.
+    void Rescale_From_Layout_Snapshot(bool fonts_too = true);
     void First_Button_Group_SpeedButtonClick();
     void Previous_Button_Group_SpeedButtonClick();
     void Next_Button_Group_SpeedButtonClick();
@@ -188,8 +190,10 @@ class TMainForm1 final : public QMainWindow {
     QAction* View_Shareware_Catalog_Option = nullptr;
     QAction* AboutOption = nullptr;
 
+  public:
+    void setVisible(bool visible) override;
+
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -220,11 +224,20 @@ class TMainForm1 final : public QMainWindow {
     void set_caption(int index, const QString& caption);
     void apply_font_to_grid(const GridFont& font);
     void read_start_settings(bool& maximise);
-    void apply_pending_outer_height();
+    int frame_height() const;
+    void apply_pending_outer_height(bool frame_is_final);
+    void settle_outer_height(int height);
+    void settle_outer_height_when_framed();
+    void maximise_once_settled();
+    QMargins frame_margins() const;
+    void remember_normal_frame();
+    // The grid buttons' font size at this client size, by the layout snapshot.
+    int grid_font_size_at(int width, int height) const;
     void keep_window_reachable();
     void minimise_application();
     bool ask_close_without_saving();
     void track_focus_window(QWindow* window);
+    bool activation_comes_from_own_window() const;
     void run_text_command(TextCommand command);
 
     MainFormContext context_;
@@ -233,11 +246,18 @@ class TMainForm1 final : public QMainWindow {
     bool shown_once_ = false;
     bool activated_once_ = false;
     bool closing_unattended_ = false;
-    // Whether the window that had the focus before the main window took it was one of the
-    // program's own (a dialog or message box), not another application or none.
-    bool focus_came_from_own_window_ = false;
+    // Where the focus is, as last reported: on the main window, on another of the program's
+    // windows (a dialog or message box), or elsewhere; and whether the main window last took
+    // it from one of the program's own windows.
+    bool focus_is_on_main_window_ = false;
     bool focus_is_in_program_ = false;
+    bool focus_came_from_own_window_ = false;
+    // An outer height asked for before the frame was known, and the inside height the
+    // controls were laid out for meanwhile.
     int pending_outer_height_ = 0;
+    int laid_out_client_height_ = 0;
+    bool maximise_when_settled_ = false;
+    QMargins normal_frame_margins_;
     bool text_command_running_ = false;
 };
 

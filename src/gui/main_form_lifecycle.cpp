@@ -20,11 +20,19 @@
 
 namespace zd {
 
-void TMainForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!shown_once_) {
+// The start-up runs before the window first reaches the screen: a window manager places a
+// window by its frame only when the position is set before the native window exists; set
+// later, the position would be taken as that of the inside and the window would creep up
+// by its title bar at every start.
+void TMainForm1::setVisible(bool visible) {
+    const bool first_show = visible && !shown_once_;
+    if (first_show) {
         shown_once_ = true;
         guarded([this] { FormShow(); });
+    }
+    QMainWindow::setVisible(visible);
+    if (first_show) {
+        settle_outer_height_when_framed();
     }
 }
 
@@ -54,7 +62,6 @@ void TMainForm1::FormShow() {
     Take_Layout_Snapshot();
 
     const QString title = to_qstring(kApplicationTitle);
-    QApplication::setApplicationDisplayName(title);
     setWindowTitle(title);
     if (TAboutBox* about = windows_.about_box) {
         about->setWindowTitle(to_qstring(kAboutBoxCaption));
@@ -64,7 +71,7 @@ void TMainForm1::FormShow() {
 
     Apply_Startup_Show_Command();
     if (maximise) {
-        setWindowState(windowState() | Qt::WindowMaximized);
+        maximise_once_settled();
     }
     Always_on_Top_Option->setChecked(!Always_on_Top_Option->isChecked());
     Toggle_Always_On_Top();
@@ -77,7 +84,7 @@ void TMainForm1::Apply_Startup_Show_Command() {
             setWindowState(windowState() | Qt::WindowMinimized);
             break;
         case StartupShow::Maximised:
-            setWindowState(windowState() | Qt::WindowMaximized);
+            maximise_once_settled();
             break;
         case StartupShow::Normal:
             break;
@@ -136,7 +143,7 @@ void TMainForm1::apply_font_to_grid(const GridFont& font) {
 bool TMainForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         // Only activations that take over from the program's own windows count, and the first.
-        const bool counts = !activated_once_ || focus_came_from_own_window_;
+        const bool counts = !activated_once_ || activation_comes_from_own_window();
         activated_once_ = true;
         if (counts) {
             QTimer::singleShot(0, this, [this] { guarded([this] { FormActivate(); }); });
@@ -146,10 +153,17 @@ bool TMainForm1::event(QEvent* event) {
 }
 
 void TMainForm1::track_focus_window(QWindow* window) {
-    if (window == windowHandle()) {
+    focus_is_on_main_window_ = window != nullptr && window == windowHandle();
+    if (focus_is_on_main_window_) {
         focus_came_from_own_window_ = focus_is_in_program_;
     }
-    focus_is_in_program_ = window != nullptr && window != windowHandle();
+    focus_is_in_program_ = window != nullptr && !focus_is_on_main_window_;
+}
+
+// Qt sends the window its activation before it reports the focus change that goes with it
+// (X11, Windows); should the report come first, the window it came from is already known.
+bool TMainForm1::activation_comes_from_own_window() const {
+    return focus_is_on_main_window_ ? focus_came_from_own_window_ : focus_is_in_program_;
 }
 
 void TMainForm1::FormActivate() {
@@ -222,18 +236,17 @@ void TMainForm1::Save_Main_Window_Settings() {
     // The geometry written is that of the restored window, also while maximised.
     const bool maximised = isMaximized();
     write(settings::WindowState_wsMaximized, maximised);
-    const QRect frame_offsets(geometry().x() - frameGeometry().x(),
-                              geometry().y() - frameGeometry().y(),
-                              frameGeometry().width() - geometry().width(),
-                              frameGeometry().height() - geometry().height());
+    // A maximised window's frame may differ from the restored one's (no borders), so the
+    // restored window's frame is the one last seen on it.
+    const QMargins frame = maximised ? normal_frame_margins_ : frame_margins();
     const QRect restored = maximised ? normalGeometry() : geometry();
     if (maximised) {
         showNormal();
     }
-    write_integer(settings::window_top_posn, restored.y() - frame_offsets.y());
-    write_integer(settings::window_left_posn, restored.x() - frame_offsets.x());
+    write_integer(settings::window_top_posn, restored.y() - frame.top());
+    write_integer(settings::window_left_posn, restored.x() - frame.left());
     write_integer(settings::window_ClientWidth, restored.width());
-    write_integer(settings::window_Height, restored.height() + frame_offsets.height());
+    write_integer(settings::window_Height, restored.height() + frame.top() + frame.bottom());
 
     write(settings::AutoMinimise_after_ButtonPress_Option,
           AutoMinimise_after_ButtonPress_Option->isChecked());
@@ -250,7 +263,14 @@ void TMainForm1::Save_Main_Window_Settings() {
           Auto_Run_at_Windows_Startup_Option->isChecked());
     write(settings::Minimise_Application_On_StartUp_Option,
           Minimise_Application_On_StartUp_Option->isChecked());
-    Save_Button_Font_Settings(to_button_font(font_to_save()), settings, settings::kSection);
+    // The font as the restored window shows it: saving the maximised window's larger one
+    // would grow the font at every maximised start.
+    GridFont font = font_to_save();
+    if (maximised) {
+        font.font.setPointSize(
+            grid_font_size_at(restored.width(), restored.height() - (height() - client_height())));
+    }
+    Save_Button_Font_Settings(to_button_font(font), settings, settings::kSection);
     settings.save();
 }
 

@@ -68,7 +68,7 @@ void TMainForm1::build_menu() {
         add_option(text, "Titlecase Clipboard Text", "Titlecase_Clipboard_Text_Option", false);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Help1"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
     View_Readme_file_Option =
         add_option(help, "&View Readme file", "View_Readme_file_Option", false);
     View_Shareware_Catalog_Option =

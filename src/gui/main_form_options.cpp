@@ -14,9 +14,12 @@ void TMainForm1::Toggle_Always_On_Top() {
     const bool on_top = !Always_on_Top_Option->isChecked();
     Always_on_Top_Option->setChecked(on_top);
     // Set on the native window, so the window is neither hidden, moved nor activated as a
-    // change of the widget's own flags would do.
+    // change of the widget's own flags would do; before the window is first shown it has no
+    // native window, and the widget's flags are what it will be made with.
     if (QWindow* window = windowHandle()) {
         window->setFlag(Qt::WindowStaysOnTopHint, on_top);
+    } else {
+        setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
     }
 }
 

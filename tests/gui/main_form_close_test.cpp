@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -69,18 +70,32 @@ class MainFormCloseTest : public QObject {
         }
     }
 
-    void closing_while_maximised_saves_the_restored_geometry() {
-        MainFormFixture fixture(ini({"window_top_posn=30", "window_left_posn=20",
-                                     "window_ClientWidth=400", "window_Height=450"}));
+    // The restored geometry and the restored window's font are saved, not the maximised
+    // window's larger ones, which would grow at every maximised start.
+    void closing_while_maximised_saves_the_restored_geometry_and_font_data() {
+        QTest::addColumn<bool>("stored_maximised");
+        QTest::newRow("maximised by the user") << false;
+        QTest::newRow("started maximised") << true;
+    }
+    void closing_while_maximised_saves_the_restored_geometry_and_font() {
+        QFETCH(bool, stored_maximised);
+        const std::string stored_state =
+            std::string("WindowState_wsMaximized=") + (stored_maximised ? "1" : "0");
+        MainFormFixture fixture(
+            ini({stored_state, "window_top_posn=30", "window_left_posn=20",
+                 "window_ClientWidth=400", "window_Height=450", "Font.Size=10"}));
         TMainForm1& form = fixture.start();
-        form.showMaximized();
+        if (!stored_maximised) {
+            form.showMaximized();
+        }
         QTRY_VERIFY(form.isMaximized());
+        QTRY_VERIFY(form.grid_button(1)->font().pointSize() > 10);
         QVERIFY(form.close());
         const std::string saved = fixture.settings_file();
         for (const char* expected :
              {"WindowState_wsMaximized=1\r\n", "window_top_posn=30\r\n", "window_left_posn=20\r\n",
-              "window_ClientWidth=400\r\n", "window_Height=450\r\n"}) {
-            QVERIFY2(saved.find(expected) != std::string::npos, expected);
+              "window_ClientWidth=400\r\n", "window_Height=450\r\n", "Font.Size=10\r\n"}) {
+            QVERIFY2(saved.find(expected) != std::string::npos, saved.c_str());
         }
         QVERIFY(!form.isMaximized());
     }

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -128,6 +129,36 @@ class MainFormShellTest : public QObject {
         form.FormActivate();
         QCOMPARE(fixture.prompter.asked.size(), asked);
         QVERIFY(form.Timer1.isActive());
+    }
+
+    // After a declined conversion the start-up goes on at the next activation that takes over
+    // from one of the program's own windows, never at one from another application.
+    void only_activations_from_the_programs_own_windows_go_on_with_the_start_up_data() {
+        QTest::addColumn<bool>("from_own_window");
+        QTest::newRow("from a window of the program") << true;
+        QTest::newRow("from another application") << false;
+    }
+    void only_activations_from_the_programs_own_windows_go_on_with_the_start_up() {
+        QFETCH(bool, from_own_window);
+        MainFormFixture fixture;
+        fixture.dir.write("Button2.mem", "two");
+        fixture.prompter.answers = {MessageButton::No};
+        TMainForm1& form = fixture.start();
+        QTRY_COMPARE(fixture.prompter.asked.size(), std::size_t{1});
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), other.windowHandle());
+        if (!from_own_window) {
+            // What the program hears when the user switches to another application.
+            Q_EMIT qGuiApp->focusWindowChanged(nullptr);
+        }
+        form.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), form.windowHandle());
+        QTest::qWait(20);
+        QCOMPARE(form.Timer1.isActive() || !form.Application_Is_Starting_Up_CheckBox,
+                 from_own_window);
+        QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
     }
 
     void help_documents_open_in_the_viewer_or_explain() {

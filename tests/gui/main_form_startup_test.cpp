@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -150,7 +152,7 @@ class MainFormStartupTest : public QObject {
         MainFormFixture fixture(
             ini({"WindowState_wsMaximized=1", "window_ClientWidth=400", "window_Height=500"}));
         TMainForm1& form = fixture.start();
-        QVERIFY(form.isMaximized());
+        QTRY_VERIFY(form.isMaximized());
         QCOMPARE(form.normalGeometry().width(), 400);
     }
 
@@ -202,6 +204,59 @@ class MainFormStartupTest : public QObject {
         QCOMPARE(form.isMaximized(), maximised);
         // The option alone decides the later minimise; a shortcut does not turn it on.
         QVERIFY(!form.Minimise_Application_On_StartUp_Option->isChecked());
+    }
+
+    void the_main_menu_holds_every_command_in_order() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        // Each menu as "caption|name", then its items as "caption|name" or "-".
+        QStringList shown;
+        for (QAction* entry : form.menuBar()->actions()) {
+            QMenu* menu = entry->menu();
+            QVERIFY(menu != nullptr);
+            shown << menu->title() + "|" + menu->objectName();
+            for (QAction* item : menu->actions()) {
+                shown << (item->isSeparator() ? QStringLiteral("-")
+                                              : "  " + item->text() + "|" + item->objectName());
+            }
+        }
+        const QStringList expected = {
+            "&File|File1",
+            "  &Auto-Minimise after Button Press|AutoMinimise_after_ButtonPress_Option",
+            "  Always on Top|Always_on_Top_Option",
+            "  Auto-Run at Windows Startup|Auto_Run_at_Windows_Startup_Option",
+            "  Minimise Application On Start-Up|Minimise_Application_On_StartUp_Option",
+            "-",
+            "  &Button Drag / Move Mode|Button_DragMove_Mode_Option",
+            "  Erase Button Mode|Erase_Button_Mode_Option",
+            "-",
+            "  &Change Button Font|Change_Button_Font_Option",
+            "  Change Button Font Colour|Change_Button_Font_Colour_Option",
+            "-",
+            "  Jump to Button Group|Jump_To_Button_Group_Option",
+            "-",
+            "  View 15 Buttons at a time : 1 column|View_15_Buttons_Option",
+            "  View 30 Buttons at a time : 2 columns|View_30_Buttons_Option",
+            "  View 45 Buttons at a time : 3 columns|View_45_Buttons_Option",
+            "  View 60 Buttons at a time : 4 columns|View_60_Buttons_Option",
+            "-",
+            "  E&xit|ExitOption",
+            "Text|Text1",
+            "  Sort Clipboard Text|SortClipboardText1",
+            "-",
+            "  WordWrap Clipboard Text|WordWrap_Clipboard_Text_Option",
+            "  WordWrap and '>' Prefix Clipboard Text|WordWrap_And_Prefix_Clipboard_Text_Option",
+            "-",
+            "  UPPERCASE Clipboard Text|UPPERCASE_Clipboard_Text_Option",
+            "  Lowercase Clipboard Text|lowercase_Clipboard_Text_Option",
+            "  Titlecase Clipboard Text|Titlecase_Clipboard_Text_Option",
+            "&Help|HelpMenu",
+            "  &View Readme file|View_Readme_file_Option",
+            "  View &Shareware Catalog|View_Shareware_Catalog_Option",
+            "-",
+            "  &About|AboutOption",
+        };
+        QCOMPARE(shown, expected);
     }
 
     void always_on_top_is_applied_from_the_settings() {
