@@ -2,8 +2,11 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "core/button_store.h"
 #include "core/file_moves.h"
+#include "core/letter_case.h"
 
 namespace zd {
 namespace {
@@ -35,6 +38,24 @@ std::string files_left_warning() {
     return text;
 }
 
+// The old files of one slot: "Button<n>.mem" in any letter case, as they are counted. Where
+// names keep their case, copies from other systems may be spelt "BUTTON1.MEM".
+std::vector<std::filesystem::path> old_files_of_slot(const std::filesystem::path& directory,
+                                                     int slot) {
+    const auto exact = directory / ("Button" + std::to_string(slot) + ".mem");
+    std::vector<std::filesystem::path> files{exact};
+    const std::string wanted = Lower_Case_Lines(display_path(exact.filename()));
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const auto name = entry->path().filename();
+        if (name != exact.filename() && Lower_Case_Lines(display_path(name)) == wanted) {
+            files.push_back(entry->path());
+        }
+    }
+    return files;
+}
+
 }  // namespace
 
 MigrationOutcome Migrate_Legacy_Button_Files(LegacyMigrationState& state, FileSystem& file_system,
@@ -50,16 +71,17 @@ MigrationOutcome Migrate_Legacy_Button_Files(LegacyMigrationState& state, FileSy
         return MigrationOutcome::Declined;
     }
     for (int slot = 1; slot <= kConvertedSlotCount; ++slot) {
-        const auto old_file = executable_directory / ("Button" + std::to_string(slot) + ".mem");
-        // A directory of that name is left where it is: as "KQ<n>.mem" it would make the
-        // slot unreadable and unwritable. It still counts below, so the warning names it.
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(old_file, error)) {
-            continue;
+        for (const auto& old_file : old_files_of_slot(executable_directory, slot)) {
+            // A directory of that name is left where it is: as "KQ<n>.mem" it would make the
+            // slot unreadable and unwritable. It still counts below, so the warning names it.
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(old_file, error)) {
+                continue;
+            }
+            Move_File_Making_Directory(
+                file_system, prompter, old_file,
+                executable_directory / ("KQ" + std::to_string(slot) + ".mem"), false);
         }
-        Move_File_Making_Directory(file_system, prompter, old_file,
-                                   executable_directory / ("KQ" + std::to_string(slot) + ".mem"),
-                                   false);
     }
     if (Count_Matching_Files(file_system, pattern) < 1) {
         if (refresh_grid) {

@@ -137,6 +137,17 @@ TEST_F(LegacyMigrationTest, WhatCannotBeRenamedStaysAndIsWarnedAbout) {
     }
 }
 
+// Old files are counted in any letter case, so they are converted in any letter case too;
+// otherwise a copy spelt "BUTTON1.MEM" would be warned about at every start, never converted.
+TEST_F(LegacyMigrationTest, OldFilesAreConvertedInAnyLetterCase) {
+    dir.write("BUTTON3.MEM", "three");
+    dir.write("button4.Mem", "four");
+    EXPECT_EQ(migrate({MessageButton::Yes}), MigrationOutcome::Done);
+    EXPECT_EQ(dir.read("KQ3.mem"), "three");
+    EXPECT_EQ(dir.read("KQ4.mem"), "four");
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kQuestion, kAllRenamed}));
+}
+
 TEST_F(LegacyMigrationTest, AnExistingDefinitionFileIsNeverOverwritten) {
     dir.write("Button3.mem", "old style");
     dir.write("KQ3.mem", "current");
