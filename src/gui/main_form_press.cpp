@@ -74,13 +74,14 @@ class GridPressFilter final : public QObject {
 }  // namespace
 
 void TMainForm1::install_press_handlers() {
+    // The window owns the filter as its child.
     auto* filter = new GridPressFilter(*this);
     for (QPushButton* button : BitBtn) {
         button->installEventFilter(filter);
         // Right presses belong to the press alone and never become a context menu.
         button->setContextMenuPolicy(Qt::PreventContextMenu);
     }
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void TMainForm1::BitBtn1MouseDown(QObject* sender, Qt::MouseButton button) {
     const auto found = std::find(BitBtn.begin(), BitBtn.end(), sender);
