@@ -24,11 +24,17 @@ e2e_start_x() {
         [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
         Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
         E2E_XVFB_PID=$!
-        sleep 0.5
-        if kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-            export DISPLAY=":$display"
-            return 0
-        fi
+        # A loaded machine may take a while before the server takes connections.
+        for _ in $(seq 1 100); do
+            kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+            if DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1; then
+                export DISPLAY=":$display"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$E2E_XVFB_PID" 2>/dev/null || true
+        E2E_XVFB_PID=""
     done
     e2e_fail "no free X display"
 }

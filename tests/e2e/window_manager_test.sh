@@ -7,7 +7,12 @@ command -v openbox >/dev/null || { echo "openbox is missing: skipped"; exit 77; 
 
 e2e_start_x
 openbox >/dev/null 2>&1 &
-sleep 0.5
+# Ready once it answers for the desktops it manages.
+for _ in $(seq 1 100); do
+    xdotool get_num_desktops >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool get_num_desktops >/dev/null 2>&1 || e2e_fail "openbox did not start"
 
 geometry='window_top_posn=150
 window_left_posn=200
