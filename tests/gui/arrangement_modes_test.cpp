@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "core/arrangement_modes.h"
 #include "core/button_store.h"
@@ -241,6 +242,27 @@ class ArrangementModesTest : public QObject {
                                  "Font.fsUnderline=1\r\n", "Font.fsItalic=1\r\n"}) {
             QVERIFY2(saved.find(line) != std::string::npos, line);
         }
+    }
+
+    // Paging, another view and a resize leave the mode as it is: the mark, the struck-out
+    // buttons, and a new page's buttons erasable at once.
+    void the_mode_outlasts_paging_views_and_resizing() {
+        MainFormFixture fixture(ini({"Button18_Caption=Eighteen"}));
+        fixture.dir.write("KQ18.mem", "text");
+        TMainForm1& form = fixture.start();
+        answer_notice(fixture);
+        choose(form, ArrangementMode::Erase);
+
+        form.Next_Button_Group_SpeedButton->click();
+        form.View_30_Buttons_Option->trigger();
+        form.resize(form.width() + 120, form.height() + 90);
+        QVERIFY(form.Erase_Button_Mode_Option->isChecked());
+        QVERIFY(every_button_struck_out_plainly(form));
+
+        QCOMPARE(form.caption_of(3), QStringLiteral("Eighteen"));
+        QTest::mousePress(form.grid_button(3), Qt::LeftButton);
+        QCOMPARE(form.caption_of(3), QString());
+        QCOMPARE(fixture.dir.read("KQ18.mem"), std::string());
     }
 
     void any_press_erases_in_erase_mode_data() {
