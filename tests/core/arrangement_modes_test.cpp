@@ -29,6 +29,9 @@ TEST(ArrangementModesTest, NoticesHaveTheirTitleAndSixLines) {
     EXPECT_EQ(drag.title, "Buttons can now be Moved :");
     ASSERT_EQ(drag.lines.size(), 6U);
     EXPECT_EQ(drag.lines[1], "Drag and Move Mode is now ON !");
+    EXPECT_EQ(drag.lines[3],
+              "You can now drag Zadudeded around by clicking on them with the left mouse button "
+              "and dragging them to a new position to change their order position.");
     EXPECT_EQ(drag.lines[5], "NO Zadudeded will be active again until you turn Drag Mode OFF !!");
     const ModeNotice erase = mode_notice(ArrangementMode::Erase);
     EXPECT_EQ(erase.title, "Buttons can now be Erased :");
