@@ -108,26 +108,18 @@ char32_t decode_utf8_sequence(std::string_view text, std::size_t at, std::size_t
     return character;
 }
 
-std::optional<char> windows_1252_byte_of(char32_t character) {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
-        return static_cast<char>(character);
-    }
-    for (std::size_t i = 0; i < kHighControlBlock.size(); ++i) {
-        if (kHighControlBlock[i] == character) {
-            return static_cast<char>(0x80 + i);
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<unsigned char> windows_1252_byte(char32_t character) {
-    const auto byte = windows_1252_byte_of(character);
-    if (!byte) {
-        return std::nullopt;
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+        return static_cast<unsigned char>(character);
     }
-    return static_cast<unsigned char>(*byte);
+    for (std::size_t i = 0; i < kHighControlBlock.size(); ++i) {
+        if (kHighControlBlock[i] == character) {
+            return static_cast<unsigned char>(0x80 + i);
+        }
+    }
+    return std::nullopt;
 }
 
 char32_t windows_1252_character(unsigned char byte) {
@@ -176,16 +168,12 @@ std::optional<std::string> utf8_to_windows_1252(std::string_view utf8) {
             bytes.push_back(utf8[at++]);
             continue;
         }
-        const auto length = utf8_sequence_length(utf8, at);
-        if (length == 0) {
-            return std::nullopt;
-        }
-        const auto byte = windows_1252_byte_of(decode_utf8_sequence(utf8, at, length));
+        const auto character = read_utf8_character(utf8, at);
+        const auto byte = character ? windows_1252_byte(*character) : std::nullopt;
         if (!byte) {
             return std::nullopt;
         }
-        bytes.push_back(*byte);
-        at += length;
+        bytes.push_back(static_cast<char>(*byte));
     }
     return bytes;
 }

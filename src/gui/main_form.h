@@ -227,6 +227,7 @@ class TMainForm1 final : public QMainWindow {
     int frame_height() const;
     void apply_pending_outer_height(bool frame_is_final);
     void settle_outer_height(int height);
+    void resize_height_without_rescaling(int height);
     void settle_outer_height_when_framed();
     void maximise_once_settled();
     QMargins frame_margins() const;

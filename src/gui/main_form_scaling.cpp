@@ -68,6 +68,10 @@ void TMainForm1::set_outer_height(int height) {
         laid_out_client_height_ = client_height();
     }
     pending_outer_height_ = height;
+    resize_height_without_rescaling(height);
+}
+
+void TMainForm1::resize_height_without_rescaling(int height) {
     const bool scaling_was_off = Do_Not_Sale_CheckBox;
     Do_Not_Sale_CheckBox = true;
     resize(width(), height);
@@ -113,10 +117,7 @@ void TMainForm1::remember_normal_frame() {
 // height now known while the fonts stay as loaded, and the base for later rescaling is taken
 // again, as if the height had been right from the start.
 void TMainForm1::settle_outer_height(int height) {
-    const bool scaling_was_off = Do_Not_Sale_CheckBox;
-    Do_Not_Sale_CheckBox = true;
-    resize(width(), height - frame_height());
-    Do_Not_Sale_CheckBox = scaling_was_off;
+    resize_height_without_rescaling(height - frame_height());
     Rescale_From_Layout_Snapshot(false);
     Scaling_ListBox.clear();
     Take_Layout_Snapshot();
