@@ -63,13 +63,17 @@ MigrationOutcome Migrate_Legacy_Button_Files(LegacyMigrationState& state, FileSy
                                              const std::filesystem::path& executable_directory,
                                              const std::function<void()>& refresh_grid) {
     const auto pattern = executable_directory / kOldStylePattern;
-    if (state.question_asked() || Count_Matching_Files(file_system, pattern) == 0) {
+    if (const auto earlier = state.answer()) {
+        return *earlier;
+    }
+    if (Count_Matching_Files(file_system, pattern) == 0) {
         return MigrationOutcome::Done;
     }
-    state.mark_question_asked();
     if (!prompter.ask_yes_no(MessageKind::Information, conversion_question())) {
+        state.record_answer(MigrationOutcome::Declined);
         return MigrationOutcome::Declined;
     }
+    state.record_answer(MigrationOutcome::Done);
     for (int slot = 1; slot <= kConvertedSlotCount; ++slot) {
         for (const auto& old_file : old_files_of_slot(executable_directory, slot)) {
             // A directory of that name is left where it is: as "KQ<n>.mem" it would make the

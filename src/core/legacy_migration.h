@@ -2,26 +2,28 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/ports.h"
 
 namespace zd {
 
-// Kept by the main window for one run of the program, so that the conversion question is
-// asked at most once per start instead of at every activation after a No or a partial
-// conversion.
-class LegacyMigrationState {
-  public:
-    bool question_asked() const { return question_asked_; }
-    void mark_question_asked() { question_asked_ = true; }
-
-  private:
-    bool question_asked_ = false;
+enum class MigrationOutcome {
+    Declined,  // the user answered No, now or earlier in this run
+    Done,      // nothing to convert, or the conversion ran (now or earlier in this run)
 };
 
-enum class MigrationOutcome {
-    Declined,  // the user answered No
-    Done,      // nothing to convert, the question was already asked, or the conversion ran
+// Kept by the main window for one run of the program, so that the conversion question is
+// asked at most once per start instead of at every activation after a No or a partial
+// conversion. A No stands for the rest of the run, as if declined at every activation: the
+// start-up never goes on to minimise the window behind the user's back.
+class LegacyMigrationState {
+  public:
+    std::optional<MigrationOutcome> answer() const { return answer_; }
+    void record_answer(MigrationOutcome answer) { answer_ = answer; }
+
+  private:
+    std::optional<MigrationOutcome> answer_;
 };
 
 // Offers to give the old-style files "Button<n>.mem" of slots 1 to 60 in the executable

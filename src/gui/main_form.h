@@ -245,7 +245,6 @@ class TMainForm1 final : public QMainWindow {
     LegacyMigrationState legacy_migration_;
     ProgramWindows windows_;
     bool shown_once_ = false;
-    bool activated_once_ = false;
     bool closing_unattended_ = false;
     // Where the focus is, as last reported: on the main window, on another of the program's
     // windows (a dialog or message box), or elsewhere; and whether the main window last took

@@ -33,6 +33,10 @@ void TMainForm1::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
     if (first_show) {
         settle_outer_height_when_framed();
+        // The start-up goes on at once, not when a window manager gets round to focusing the
+        // window: one that holds back focus from new windows would keep the old-file question
+        // and the minimise at start waiting for the user's first click.
+        QTimer::singleShot(0, this, [this] { guarded([this] { FormActivate(); }); });
     }
 }
 
@@ -142,10 +146,9 @@ void TMainForm1::apply_font_to_grid(const GridFont& font) {
 
 bool TMainForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
-        // Only activations that take over from the program's own windows count, and the first.
-        const bool counts = !activated_once_ || activation_comes_from_own_window();
-        activated_once_ = true;
-        if (counts) {
+        // The start's own activation runs at the first show; after it only activations that
+        // take over from the program's own windows count.
+        if (activation_comes_from_own_window()) {
             QTimer::singleShot(0, this, [this] { guarded([this] { FormActivate(); }); });
         }
     }

@@ -180,13 +180,13 @@ TEST_F(LegacyMigrationTest, ALockedFileIsSkippedAndTheRestRenamed) {
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kQuestion, kFilesLeft}));
 }
 
-TEST_F(LegacyMigrationTest, NoLeavesEverythingAndIsNotAskedAgainThisStart) {
+TEST_F(LegacyMigrationTest, NoLeavesEverythingAndStandsForTheRestOfTheStartUnasked) {
     dir.write("Button1.mem", "one");
     EXPECT_EQ(migrate({MessageButton::No}), MigrationOutcome::Declined);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{kQuestion});
     EXPECT_EQ(dir.read("Button1.mem"), "one");
     EXPECT_FALSE(dir.exists("KQ1.mem"));
-    EXPECT_EQ(migrate({}), MigrationOutcome::Done);
+    EXPECT_EQ(migrate({}), MigrationOutcome::Declined);
     EXPECT_TRUE(prompter.boxes.empty());
 }
 

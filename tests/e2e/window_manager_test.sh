@@ -6,10 +6,15 @@ source "$(dirname "$0")/lib.sh"
 command -v openbox >/dev/null || { echo "openbox is missing: skipped"; exit 77; }
 
 # A home of its own keeps the user's configuration and an unwritable home out of the test.
-# Ready once it answers for the desktops it manages.
+# Like desktops that prevent focus stealing, it does not focus new windows: the start-up must
+# not wait for that. Ready once it answers for the desktops it manages.
 start_openbox() {
     local home="$E2E_DIR/openbox-home"
-    mkdir -p "$home"
+    mkdir -p "$home/config/openbox"
+    if [ -f /etc/xdg/openbox/rc.xml ]; then
+        sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' /etc/xdg/openbox/rc.xml \
+            >"$home/config/openbox/rc.xml"
+    fi
     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
         openbox --sm-disable >>"$E2E_DIR/openbox.log" 2>&1 &
     local pid=$!
@@ -58,6 +63,21 @@ for maximised in 0 1; do
             e2e_fail "maximised=$maximised was not kept"
     done
 done
+
+# Minimised at start without the window ever being focused, and the geometry still kept.
+printf '[plet]\r\nMinimise_Application_On_StartUp_Option=1\r\n' >"$E2E_DIR/plet.ini"
+while read -r line; do printf '%s\r\n' "$line"; done <<<"$geometry" >>"$E2E_DIR/plet.ini"
+e2e_start_program
+for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name '^Zadudeded v5\.0F$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Zadudeded v5\.0F$' >/dev/null 2>&1 &&
+    e2e_fail "the window was not minimised at start"
+e2e_stop_program
+[ "$(saved_values)" = "$geometry" ] || e2e_fail "minimised at start, saved:\n$(saved_values)"
+sed -i 's/^Minimise_Application_On_StartUp_Option=1/Minimise_Application_On_StartUp_Option=0/' \
+    "$E2E_DIR/plet.ini"
 
 e2e_start_program
 sleep 0.5

@@ -8,6 +8,7 @@
 using zd::MessageButton;
 using zd::MessageKind;
 using zd::TMainForm1;
+using zd::testing::ini;
 using zd::testing::kTestRunKeyPath;
 using zd::testing::MainFormFixture;
 
@@ -97,50 +98,36 @@ class MainFormShellTest : public QObject {
         QCOMPARE(fixture.modal_ui.errors.front(), QStringLiteral("Failed to set data for 'plet'"));
     }
 
-    void old_button_files_are_converted_on_activation_and_shown_at_once() {
+    // The start-up's activation follows the first show without waiting for the window to be
+    // focused; the conversion runs there and the grid shows the converted button at once.
+    void old_button_files_are_converted_at_start_and_shown_at_once() {
         MainFormFixture fixture("[plet]\r\nButton1_Caption=Converted\r\n");
         fixture.dir.write("Button1.mem", "one");
         fixture.dir.write("Button15.mem", "fifteen");
         fixture.prompter.answers = {MessageButton::Yes};
         TMainForm1& form = fixture.start();
-        form.FormActivate();
-        QVERIFY(fixture.dir.exists("KQ1.mem"));
+        QTRY_VERIFY(fixture.dir.exists("KQ1.mem"));
         QVERIFY(fixture.dir.exists("KQ15.mem"));
         QVERIFY(!fixture.dir.exists("Button1.mem"));
         QCOMPARE(fixture.dir.read("KQ15.mem"), std::string("fifteen"));
+        QCOMPARE(fixture.prompter.asked.size(), std::size_t{2});
         QCOMPARE(fixture.prompter.asked.back().text,
                  std::string("OK, all all button definition files have been renamed ! "));
-        QVERIFY(form.Timer1.isActive());
+        QCOMPARE(form.BitBtn[0]->text(), QStringLiteral("Converted"));
+        QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
     }
 
-    void declining_the_conversion_keeps_the_start_up_state_and_asks_once() {
-        MainFormFixture fixture;
-        fixture.dir.write("Button2.mem", "two");
-        fixture.prompter.answers = {MessageButton::No};
-        TMainForm1& form = fixture.start();
-        // The window's own first activation may already have asked.
-        if (fixture.prompter.asked.empty()) {
-            form.FormActivate();
-        }
-        QVERIFY(!form.Timer1.isActive());
-        QVERIFY(fixture.dir.exists("Button2.mem"));
-        const std::size_t asked = fixture.prompter.asked.size();
-        QCOMPARE(asked, std::size_t{1});
-        form.FormActivate();
-        QCOMPARE(fixture.prompter.asked.size(), asked);
-        QVERIFY(form.Timer1.isActive());
-    }
-
-    // After a declined conversion the start-up goes on at the next activation that takes over
-    // from one of the program's own windows, never at one from another application.
-    void only_activations_from_the_programs_own_windows_go_on_with_the_start_up_data() {
+    // A No keeps the start-up waiting for the rest of the run: the window is never minimised
+    // at start behind the user's back, however the window is activated later, and the question
+    // is not asked again.
+    void a_declined_conversion_keeps_the_start_up_waiting_data() {
         QTest::addColumn<bool>("from_own_window");
-        QTest::newRow("from a window of the program") << true;
-        QTest::newRow("from another application") << false;
+        QTest::newRow("activated from a window of the program") << true;
+        QTest::newRow("activated from another application") << false;
     }
-    void only_activations_from_the_programs_own_windows_go_on_with_the_start_up() {
+    void a_declined_conversion_keeps_the_start_up_waiting() {
         QFETCH(bool, from_own_window);
-        MainFormFixture fixture;
+        MainFormFixture fixture(ini({"Minimise_Application_On_StartUp_Option=1"}));
         fixture.dir.write("Button2.mem", "two");
         fixture.prompter.answers = {MessageButton::No};
         TMainForm1& form = fixture.start();
@@ -155,10 +142,38 @@ class MainFormShellTest : public QObject {
         }
         form.activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), form.windowHandle());
-        QTest::qWait(20);
-        QCOMPARE(form.Timer1.isActive() || !form.Application_Is_Starting_Up_CheckBox,
-                 from_own_window);
+        QTest::qWait(100);
+        QVERIFY(form.Application_Is_Starting_Up_CheckBox);
+        QVERIFY(!form.isMinimized());
+        QVERIFY(fixture.dir.exists("Button2.mem"));
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
+    }
+
+    // Once the start-up is over, an activation that takes over from another application asks
+    // nothing, while one from the program's own window still offers files that turned up since.
+    void only_activations_from_the_programs_own_windows_offer_the_conversion_data() {
+        QTest::addColumn<bool>("from_own_window");
+        QTest::newRow("activated from a window of the program") << true;
+        QTest::newRow("activated from another application") << false;
+    }
+    void only_activations_from_the_programs_own_windows_offer_the_conversion() {
+        QFETCH(bool, from_own_window);
+        MainFormFixture fixture;
+        fixture.prompter.answers = {MessageButton::No};
+        TMainForm1& form = fixture.start();
+        QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
+        fixture.dir.write("Button2.mem", "two");
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), other.windowHandle());
+        if (!from_own_window) {
+            Q_EMIT qGuiApp->focusWindowChanged(nullptr);
+        }
+        form.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), form.windowHandle());
+        QTest::qWait(20);
+        QCOMPARE(fixture.prompter.asked.size(), std::size_t{from_own_window ? 1U : 0U});
     }
 
     void help_documents_open_in_the_viewer_or_explain() {

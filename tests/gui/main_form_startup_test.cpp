@@ -209,15 +209,20 @@ class MainFormStartupTest : public QObject {
     void the_main_menu_holds_every_command_in_order() {
         MainFormFixture fixture;
         TMainForm1& form = fixture.start();
-        // Each menu as "caption|name", then its items as "caption|name" or "-".
+        // Each menu as "caption|name", then its items as "caption|name" or "-" (with "|name"
+        // for a named separator).
         QStringList shown;
         for (QAction* entry : form.menuBar()->actions()) {
             QMenu* menu = entry->menu();
             QVERIFY(menu != nullptr);
             shown << menu->title() + "|" + menu->objectName();
             for (QAction* item : menu->actions()) {
-                shown << (item->isSeparator() ? QStringLiteral("-")
-                                              : "  " + item->text() + "|" + item->objectName());
+                if (item->isSeparator()) {
+                    shown << (item->objectName().isEmpty() ? QStringLiteral("-")
+                                                           : "-|" + item->objectName());
+                } else {
+                    shown << "  " + item->text() + "|" + item->objectName();
+                }
             }
         }
         const QStringList expected = {
@@ -253,7 +258,7 @@ class MainFormStartupTest : public QObject {
             "&Help|HelpMenu",
             "  &View Readme file|View_Readme_file_Option",
             "  View &Shareware Catalog|View_Shareware_Catalog_Option",
-            "-",
+            "-|N1",
             "  &About|AboutOption",
         };
         QCOMPARE(shown, expected);
@@ -266,12 +271,10 @@ class MainFormStartupTest : public QObject {
         QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
-    void start_up_minimise_happens_once_after_the_first_activation() {
+    // Nothing but the first show is needed: no activation by hand or by a window manager.
+    void start_up_minimise_happens_once_after_the_first_show() {
         MainFormFixture fixture(ini({"Minimise_Application_On_StartUp_Option=1"}));
         TMainForm1& form = fixture.start();
-        QVERIFY(form.Application_Is_Starting_Up_CheckBox);
-        form.FormActivate();
-        QVERIFY(form.Timer1.isActive());
         QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
         QVERIFY(form.isMinimized());
         QVERIFY(!form.Timer1.isActive());
@@ -285,7 +288,6 @@ class MainFormStartupTest : public QObject {
     void start_up_without_the_option_does_not_minimise() {
         MainFormFixture fixture;
         TMainForm1& form = fixture.start();
-        form.FormActivate();
         QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
         QVERIFY(!form.isMinimized());
     }
