@@ -160,6 +160,40 @@ TEST_F(AutostartFolderTest, EntryForAnotherCopyIsOfferedForUpdate) {
               executable.string());
 }
 
+// Desktop settings switch an autostart entry off without deleting it; the program must not
+// claim to run at log-in then, and turning auto-run on must bring a working entry back.
+TEST_F(AutostartFolderTest, EntrySwitchedOffByTheDesktopIsNoAutoRun) {
+    const char* const switched_off[] = {
+        "Hidden=true\n",
+        "Hidden = true\n",
+        "X-GNOME-Autostart-enabled=false\n",
+    };
+    for (const char* line : switched_off) {
+        ScriptedPrompter setup;
+        ASSERT_TRUE(Enable_Auto_Run(context(setup)));
+        dir.write("autostart/plet.desktop", dir.read("autostart/plet.desktop") + line);
+        ScriptedPrompter prompter;
+        EXPECT_FALSE(Check_Auto_Run_Location(context(prompter))) << line;
+        EXPECT_TRUE(prompter.boxes.empty()) << line;
+        EXPECT_TRUE(Auto_Run_at_Windows_Startup_OptionClick(context(prompter), false)) << line;
+        EXPECT_TRUE(Check_Auto_Run_Location(context(prompter))) << line;
+        EXPECT_EQ(dir.read("autostart/plet.desktop").find(line), std::string::npos) << line;
+    }
+    const char* const still_on[] = {
+        "Hidden=false\n",
+        "X-GNOME-Autostart-enabled=true\n",
+        "[Other Group]\nHidden=true\n",
+    };
+    for (const char* line : still_on) {
+        ScriptedPrompter setup;
+        ASSERT_TRUE(Enable_Auto_Run(context(setup)));
+        dir.write("autostart/plet.desktop", dir.read("autostart/plet.desktop") + line);
+        ScriptedPrompter prompter;
+        EXPECT_TRUE(Check_Auto_Run_Location(context(prompter))) << line;
+        EXPECT_TRUE(prompter.boxes.empty()) << line;
+    }
+}
+
 TEST_F(AutostartFolderTest, FolderThatCannotBeMadeIsAMissingKey) {
     dir.write("blocked", "a file where the configuration directory must be");
     ::setenv("XDG_CONFIG_HOME", (dir / "blocked").c_str(), 1);

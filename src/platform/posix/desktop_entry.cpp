@@ -133,16 +133,8 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-}  // namespace
-
-std::string desktop_entry_text(std::string_view name, std::string_view program) {
-    std::string text(kGroupHeader);
-    text += "\nType=Application\nName=" + escape_string_value(name) +
-            "\nExec=" + escape_string_value(quote_exec_argument(program)) + "\n";
-    return text;
-}
-
-std::optional<std::string> desktop_entry_program(std::string_view text) {
+// The value of the first `key` line of the entry's own group, spaces around it removed.
+std::optional<std::string_view> first_entry_value(std::string_view text, std::string_view key) {
     bool in_entry_group = false;
     for (const std::string_view line : lines_of(text)) {
         const std::string_view content = trimmed(line);
@@ -155,11 +147,33 @@ std::optional<std::string> desktop_entry_program(std::string_view text) {
         }
         const std::size_t equals = line.find('=');
         if (in_entry_group && equals != std::string_view::npos &&
-            trimmed(line.substr(0, equals)) == "Exec") {
-            return first_exec_argument(unescape_string_value(trimmed(line.substr(equals + 1))));
+            trimmed(line.substr(0, equals)) == key) {
+            return trimmed(line.substr(equals + 1));
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::string desktop_entry_text(std::string_view name, std::string_view program) {
+    std::string text(kGroupHeader);
+    text += "\nType=Application\nName=" + escape_string_value(name) +
+            "\nExec=" + escape_string_value(quote_exec_argument(program)) + "\n";
+    return text;
+}
+
+std::optional<std::string> desktop_entry_program(std::string_view text) {
+    const auto exec = first_entry_value(text, "Exec");
+    if (!exec) {
+        return std::nullopt;
+    }
+    return first_exec_argument(unescape_string_value(*exec));
+}
+
+bool desktop_entry_switched_off(std::string_view text) {
+    return first_entry_value(text, "Hidden") == "true" ||
+           first_entry_value(text, "X-GNOME-Autostart-enabled") == "false";
 }
 
 }  // namespace zd

@@ -15,4 +15,8 @@ std::string desktop_entry_text(std::string_view name, std::string_view program);
 // nothing when `text` is not a desktop entry with an Exec line.
 std::optional<std::string> desktop_entry_program(std::string_view text);
 
+// Whether the entry is switched off the ways desktop settings switch off an autostart entry
+// without deleting it ("Hidden=true", "X-GNOME-Autostart-enabled=false"): it starts nothing.
+bool desktop_entry_switched_off(std::string_view text);
+
 }  // namespace zd

@@ -75,6 +75,11 @@ class AutostartFolderKey final : public RegistryKey {
             return RegistryValue{
                 RegistryValueType::Other, error ? 0 : static_cast<std::size_t>(size), {}};
         }
+        if (desktop_entry_switched_off(bytes)) {
+            // Read as an empty entry: the program does not start at log-in, and turning
+            // auto-run on writes a working entry over it.
+            return RegistryValue{RegistryValueType::String, 0, {}};
+        }
         auto program = desktop_entry_program(bytes);
         if (!program) {
             return RegistryValue{RegistryValueType::Other, bytes.size(), {}};
