@@ -73,7 +73,7 @@ void TMainForm1::build_menu() {
         add_option(help, "&View Readme file", "View_Readme_file_Option", false);
     View_Shareware_Catalog_Option =
         add_option(help, "View &Shareware Catalog", "View_Shareware_Catalog_Option", false);
-    help->addSeparator();
+    help->addSeparator()->setObjectName(QStringLiteral("N1"));
     AboutOption = add_option(help, "&About", "AboutOption", false);
 
     // Qt flips a checkable item's mark before its handler runs; the handlers decide the mark
