@@ -38,7 +38,7 @@ done
 e2e_stop_program
 
 [ -e "$E2E_DIR/KQ7.mem" ] || { cat "$E2E_DIR/program.log" >&2; e2e_fail "KQ7.mem was not made"; }
-[ "$(cat "$E2E_DIR/KQ7.mem")" = "$(printf 'three\r\n')" ] || e2e_fail "KQ7.mem holds another text"
+e2e_file_holds "$E2E_DIR/KQ7.mem" 'three\r\n' || e2e_fail "KQ7.mem holds another text"
 [ ! -e "$E2E_DIR/KQ3.mem" ] || e2e_fail "KQ3.mem is still there"
 grep -q $'^Button7_Caption=Three\r$' "$E2E_DIR/plet.ini" || e2e_fail "Button7_Caption is not Three"
 grep -q $'^Button3_Caption=\r$' "$E2E_DIR/plet.ini" || e2e_fail "Button3_Caption is not empty"

@@ -39,11 +39,18 @@ e2e_start_x() {
     e2e_fail "no free X display"
 }
 
+# Whether a file holds exactly these bytes (printf format), trailing line breaks included.
+e2e_file_holds() {
+    cmp -s "$1" <(printf "$2")
+}
+
 # Copies the program into the temporary directory (its settings and snippets live beside it)
-# and starts it; waits for its window.
+# and starts it; waits for its window. A configuration home of its own keeps an autostart
+# entry of the user's out of the start-up.
 e2e_start_program() {
     cp "$E2E_PROGRAM" "$E2E_DIR/plet"
-    QT_QPA_PLATFORM=xcb "$E2E_DIR/plet" >"$E2E_DIR/program.log" 2>&1 &
+    XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/plet" \
+        >"$E2E_DIR/program.log" 2>&1 &
     E2E_APP_PID=$!
     for _ in $(seq 1 100); do
         E2E_WINDOW=$(xdotool search --name '^Zadudeded v5.0F$' 2>/dev/null | head -n 1 || true)

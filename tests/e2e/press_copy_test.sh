@@ -2,7 +2,7 @@
 # A left press on a defined button puts its text on the X clipboard, where another program
 # reads it with LF line breaks; a right press opens the button's set-up dialog.
 source "$(dirname "$0")/lib.sh"
-command -v xclip >/dev/null || e2e_fail "xclip is missing"
+command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }
 
 e2e_start_x
 printf '[plet]\r\nButton1_Caption=Greeting\r\n' >"$E2E_DIR/plet.ini"
@@ -44,7 +44,7 @@ for _ in $(seq 1 50); do
 done
 xdotool search --onlyvisible --name '^Palettra Set-up$' >/dev/null 2>&1 &&
     e2e_fail "Esc did not close the set-up dialog"
-[ "$(cat "$E2E_DIR/KQ1.mem")" = "$(printf 'Hello\r\nWorld\r\n')" ] ||
+e2e_file_holds "$E2E_DIR/KQ1.mem" 'Hello\r\nWorld\r\n' ||
     e2e_fail "cancelling changed KQ1.mem"
 
 e2e_stop_program
