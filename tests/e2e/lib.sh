@@ -14,8 +14,9 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# "\n" in the message starts a new line.
 e2e_fail() {
-    echo "FAIL: $*" >&2
+    printf 'FAIL: %b\n' "$*" >&2
     exit 1
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program starts on an X server, and a SIGTERM (as at log-out) saves its settings.
+# The real program starts on an X server and saves its settings when it ends, by a SIGTERM (as at
+# log-out) and by the File menu's Exit.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
@@ -13,5 +14,21 @@ settings=$(tr -d '\r' <"$E2E_DIR/plet.ini")
 for expected in "Button1_Caption=Greeting" "View_30_Buttons_Option=1" "window_ClientWidth=363" \
     "WindowState_wsMaximized=0" "Font.Name=Times New Roman" "Font.fsBold=1"; do
     grep -qxF "$expected" <<<"$settings" || e2e_fail "plet.ini lacks '$expected':\n$settings"
+done
+rm "$E2E_DIR/plet.ini"
+e2e_start_program
+sleep 0.5
+xdotool windowfocus --sync "$E2E_WINDOW"
+xdotool key --delay 100 alt+f x
+for _ in $(seq 1 50); do
+    kill -0 "$E2E_APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$E2E_APP_PID" 2>/dev/null && e2e_fail "Exit did not end the program"
+wait "$E2E_APP_PID" || e2e_fail "the program ended with status $? after Exit"
+E2E_APP_PID=""
+settings=$(tr -d '\r' <"$E2E_DIR/plet.ini")
+for expected in "View_15_Buttons_Option=1" "WindowState_wsMaximized=0" "Font.Size=10"; do
+    grep -qxF "$expected" <<<"$settings" || e2e_fail "after Exit, plet.ini lacks '$expected':\n$settings"
 done
 echo "start and close: passed"

@@ -234,16 +234,26 @@ class ButtonPressTest : public QObject {
         QCOMPARE(clipboard_text(), QStringLiteral("kept"));
     }
 
+    // Drag-and-move mode takes only the left press for itself.
     void right_and_middle_presses_open_the_set_up_without_copying_data() {
         QTest::addColumn<Qt::MouseButton>("button");
-        QTest::newRow("right") << Qt::RightButton;
-        QTest::newRow("middle") << Qt::MiddleButton;
+        QTest::addColumn<bool>("dragging");
+        QTest::newRow("right") << Qt::RightButton << false;
+        QTest::newRow("middle") << Qt::MiddleButton << false;
+        QTest::newRow("right in drag-and-move mode") << Qt::RightButton << true;
+        QTest::newRow("middle in drag-and-move mode") << Qt::MiddleButton << true;
     }
     void right_and_middle_presses_open_the_set_up_without_copying() {
         QFETCH(Qt::MouseButton, button);
-        MainFormFixture fixture(ini({"Button5_Caption=Five"}));
+        QFETCH(bool, dragging);
+        MainFormFixture fixture(
+            ini({"Button5_Caption=Five", "Dont_Show_Button_Drag_Message_CheckBox=1"}));
         fixture.dir.write("KQ5.mem", "line 1\nline 2");
         TMainForm1& form = fixture.start();
+        if (dragging) {
+            form.Button_DragMove_Mode_Option->trigger();
+            QVERIFY(form.Button_DragMove_Mode_Option->isChecked());
+        }
         set_clipboard_text(QStringLiteral("kept"));
         std::vector<SeenDialog> seen;
         fixture.modal_ui.dialogs.push_back(record_and_cancel(seen));
