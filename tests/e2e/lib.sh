@@ -14,9 +14,8 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# "\n" in the message starts a new line.
 e2e_fail() {
-    printf 'FAIL: %b\n' "$*" >&2
+    echo "FAIL: $*" >&2
     exit 1
 }
 

@@ -13,7 +13,8 @@ e2e_stop_program
 settings=$(tr -d '\r' <"$E2E_DIR/plet.ini")
 for expected in "Button1_Caption=Greeting" "View_30_Buttons_Option=1" "window_ClientWidth=363" \
     "WindowState_wsMaximized=0" "Font.Name=Times New Roman" "Font.fsBold=1"; do
-    grep -qxF "$expected" <<<"$settings" || e2e_fail "plet.ini lacks '$expected':\n$settings"
+    grep -qxF "$expected" <<<"$settings" || e2e_fail "plet.ini lacks '$expected':
+$settings"
 done
 rm "$E2E_DIR/plet.ini"
 e2e_start_program
@@ -29,6 +30,7 @@ wait "$E2E_APP_PID" || e2e_fail "the program ended with status $? after Exit"
 E2E_APP_PID=""
 settings=$(tr -d '\r' <"$E2E_DIR/plet.ini")
 for expected in "View_15_Buttons_Option=1" "WindowState_wsMaximized=0" "Font.Size=10"; do
-    grep -qxF "$expected" <<<"$settings" || e2e_fail "after Exit, plet.ini lacks '$expected':\n$settings"
+    grep -qxF "$expected" <<<"$settings" || e2e_fail "after Exit, plet.ini lacks '$expected':
+$settings"
 done
 echo "start and close: passed"

@@ -58,7 +58,8 @@ for maximised in 0 1; do
         sleep 1
         e2e_stop_program
         [ "$(saved_values)" = "$geometry" ] ||
-            e2e_fail "maximised=$maximised, start $start saved:\n$(saved_values)"
+            e2e_fail "maximised=$maximised, start $start saved:
+$(saved_values)"
         grep -q "^WindowState_wsMaximized=$maximised"$'\r$' "$E2E_DIR/plet.ini" ||
             e2e_fail "maximised=$maximised was not kept"
     done
@@ -75,7 +76,8 @@ done
 xdotool search --onlyvisible --name '^Zadudeded v5\.0F$' >/dev/null 2>&1 &&
     e2e_fail "the window was not minimised at start"
 e2e_stop_program
-[ "$(saved_values)" = "$geometry" ] || e2e_fail "minimised at start, saved:\n$(saved_values)"
+[ "$(saved_values)" = "$geometry" ] || e2e_fail "minimised at start, saved:
+$(saved_values)"
 sed -i 's/^Minimise_Application_On_StartUp_Option=1/Minimise_Application_On_StartUp_Option=0/' \
     "$E2E_DIR/plet.ini"
 
