@@ -163,34 +163,26 @@ TEST_F(AutostartFolderTest, EntryForAnotherCopyIsOfferedForUpdate) {
 // Desktop settings switch an autostart entry off without deleting it; the program must not
 // claim to run at log-in then, and turning auto-run on must bring a working entry back.
 TEST_F(AutostartFolderTest, EntrySwitchedOffByTheDesktopIsNoAutoRun) {
-    const char* const switched_off[] = {
-        "Hidden=true\n",
-        "Hidden = true\n",
-        "X-GNOME-Autostart-enabled=false\n",
+    const std::pair<const char*, bool> added_lines[] = {
+        {"Hidden=true\n", true},
+        {"Hidden = true\n", true},
+        {"X-GNOME-Autostart-enabled=false\n", true},
+        {"Hidden=false\n", false},
+        {"X-GNOME-Autostart-enabled=true\n", false},
+        {"[Other Group]\nHidden=true\n", false},
     };
-    for (const char* line : switched_off) {
+    for (const auto& [line, switched_off] : added_lines) {
         ScriptedPrompter setup;
         ASSERT_TRUE(Enable_Auto_Run(context(setup)));
         dir.write("autostart/plet.desktop", dir.read("autostart/plet.desktop") + line);
         ScriptedPrompter prompter;
-        EXPECT_FALSE(Check_Auto_Run_Location(context(prompter))) << line;
+        EXPECT_EQ(Check_Auto_Run_Location(context(prompter)), !switched_off) << line;
         EXPECT_TRUE(prompter.boxes.empty()) << line;
-        EXPECT_TRUE(Auto_Run_at_Windows_Startup_OptionClick(context(prompter), false)) << line;
-        EXPECT_TRUE(Check_Auto_Run_Location(context(prompter))) << line;
-        EXPECT_EQ(dir.read("autostart/plet.desktop").find(line), std::string::npos) << line;
-    }
-    const char* const still_on[] = {
-        "Hidden=false\n",
-        "X-GNOME-Autostart-enabled=true\n",
-        "[Other Group]\nHidden=true\n",
-    };
-    for (const char* line : still_on) {
-        ScriptedPrompter setup;
-        ASSERT_TRUE(Enable_Auto_Run(context(setup)));
-        dir.write("autostart/plet.desktop", dir.read("autostart/plet.desktop") + line);
-        ScriptedPrompter prompter;
-        EXPECT_TRUE(Check_Auto_Run_Location(context(prompter))) << line;
-        EXPECT_TRUE(prompter.boxes.empty()) << line;
+        if (switched_off) {
+            EXPECT_TRUE(Auto_Run_at_Windows_Startup_OptionClick(context(prompter), false)) << line;
+            EXPECT_TRUE(Check_Auto_Run_Location(context(prompter))) << line;
+            EXPECT_EQ(dir.read("autostart/plet.desktop").find(line), std::string::npos) << line;
+        }
     }
 }
 

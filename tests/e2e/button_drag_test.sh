@@ -31,10 +31,7 @@ done
 sleep 0.2
 xdotool mouseup 1
 
-for _ in $(seq 1 50); do
-    [ -e "$E2E_DIR/KQ7.mem" ] && break
-    sleep 0.1
-done
+e2e_eventually test -e "$E2E_DIR/KQ7.mem" || true
 e2e_stop_program
 
 [ -e "$E2E_DIR/KQ7.mem" ] || { cat "$E2E_DIR/program.log" >&2; e2e_fail "KQ7.mem was not made"; }

@@ -39,6 +39,26 @@ e2e_start_x() {
     e2e_fail "no free X display"
 }
 
+# Runs the command until it succeeds, for up to five seconds.
+e2e_eventually() {
+    for _ in $(seq 1 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The first visible window whose name matches the pattern; fails when there is none.
+e2e_visible_window() {
+    local found
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)
+    [ -n "$found" ] && echo "${found%%$'\n'*}"
+}
+
+e2e_no_visible_window() {
+    ! e2e_visible_window "$1" >/dev/null
+}
+
 # Whether a file holds exactly these bytes (printf format), trailing line breaks included.
 e2e_file_holds() {
     cmp -s "$1" <(printf "$2")

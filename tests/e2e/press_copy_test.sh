@@ -19,30 +19,16 @@ xdotool mousemove --window "$E2E_WINDOW" "$button_x" "$button_y" mousedown 1 mou
 clipboard_holds_the_text() {
     xclip -o -selection clipboard 2>/dev/null | cmp -s - <(printf 'Hello\nWorld\n')
 }
-for _ in $(seq 1 50); do
-    clipboard_holds_the_text && break
-    sleep 0.1
-done
-clipboard_holds_the_text ||
+e2e_eventually clipboard_holds_the_text ||
     e2e_fail "clipboard holds: $(xclip -o -selection clipboard 2>&1 | od -c | head -n 3)"
 
 xdotool mousemove --window "$E2E_WINDOW" "$button_x" "$button_y" mousedown 3 mouseup 3
-setup_window=""
-for _ in $(seq 1 50); do
-    setup_window=$(xdotool search --onlyvisible --name '^Palettra Set-up$' 2>/dev/null | head -n 1 ||
-        true)
-    [ -n "$setup_window" ] && break
-    sleep 0.1
-done
-[ -n "$setup_window" ] || e2e_fail "the set-up dialog did not open"
+setup_window=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
+    e2e_fail "the set-up dialog did not open"
 
 xdotool windowfocus --sync "$setup_window"
 xdotool key Escape
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name '^Palettra Set-up$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Palettra Set-up$' >/dev/null 2>&1 &&
+e2e_eventually e2e_no_visible_window '^Palettra Set-up$' ||
     e2e_fail "Esc did not close the set-up dialog"
 e2e_file_holds "$E2E_DIR/KQ1.mem" 'Hello\r\nWorld\r\n' ||
     e2e_fail "cancelling changed KQ1.mem"

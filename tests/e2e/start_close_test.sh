@@ -21,11 +21,8 @@ e2e_start_program
 sleep 0.5
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key --delay 100 alt+f x
-for _ in $(seq 1 50); do
-    kill -0 "$E2E_APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$E2E_APP_PID" 2>/dev/null && e2e_fail "Exit did not end the program"
+program_ended() { ! kill -0 "$E2E_APP_PID" 2>/dev/null; }
+e2e_eventually program_ended || e2e_fail "Exit did not end the program"
 wait "$E2E_APP_PID" || e2e_fail "the program ended with status $? after Exit"
 E2E_APP_PID=""
 settings=$(tr -d '\r' <"$E2E_DIR/plet.ini")

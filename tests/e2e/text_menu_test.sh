@@ -17,11 +17,7 @@ for final_break in '' '\n'; do
     sorted() {
         xclip -o -selection clipboard 2>/dev/null | cmp -s - <(printf "$expected")
     }
-    for _ in $(seq 1 50); do
-        sorted && break
-        sleep 0.1
-    done
-    sorted || e2e_fail "expected $expected, the clipboard holds:
+    e2e_eventually sorted || e2e_fail "expected $expected, the clipboard holds:
 $(xclip -o -selection clipboard 2>&1 | od -c | head -n 3)"
 done
 e2e_stop_program

@@ -69,11 +69,7 @@ done
 printf '[plet]\r\nMinimise_Application_On_StartUp_Option=1\r\n' >"$E2E_DIR/plet.ini"
 while read -r line; do printf '%s\r\n' "$line"; done <<<"$geometry" >>"$E2E_DIR/plet.ini"
 e2e_start_program
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name '^Zadudeded v5\.0F$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Zadudeded v5\.0F$' >/dev/null 2>&1 &&
+e2e_eventually e2e_no_visible_window '^Zadudeded v5\.0F$' ||
     e2e_fail "the window was not minimised at start"
 e2e_stop_program
 [ "$(saved_values)" = "$geometry" ] || e2e_fail "minimised at start, saved:
@@ -85,12 +81,6 @@ e2e_start_program
 sleep 0.5
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key --delay 100 alt+h a
-about=""
-for _ in $(seq 1 50); do
-    about=$(xdotool search --name '^About Zadudeded v5\.0F \.\.\.$' 2>/dev/null | head -n 1 || true)
-    [ -n "$about" ] && break
-    sleep 0.1
-done
-[ -n "$about" ] || e2e_fail "no window titled 'About Zadudeded v5.0F ...': $(xdotool search --name 'About' getwindowname %@ 2>&1)"
+e2e_eventually e2e_visible_window '^About Zadudeded v5\.0F \.\.\.$' >/dev/null || e2e_fail "no window titled 'About Zadudeded v5.0F ...': $(xdotool search --name 'About' getwindowname %@ 2>&1)"
 e2e_stop_program
 echo "window manager: passed"

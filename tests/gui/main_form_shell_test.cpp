@@ -27,6 +27,23 @@ std::string own_path(const MainFormFixture& fixture) {
     return (fixture.dir / "plet").string();
 }
 
+// Hands the focus to another window and back to the main window. The other window stands for
+// one of the program's own, or, when the program hears of no window of its own in between, for
+// another application the user switched to.
+bool activate_again(TMainForm1& form, bool from_own_window) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == other.windowHandle(); })) {
+        return false;
+    }
+    if (!from_own_window) {
+        Q_EMIT qGuiApp->focusWindowChanged(nullptr);
+    }
+    form.activateWindow();
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form.windowHandle(); });
+}
+
 }  // namespace
 
 // The window's commands and start-up steps that reach the system: auto-run, old button files
@@ -132,16 +149,7 @@ class MainFormShellTest : public QObject {
         fixture.prompter.answers = {MessageButton::No};
         TMainForm1& form = fixture.start();
         QTRY_COMPARE(fixture.prompter.asked.size(), std::size_t{1});
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), other.windowHandle());
-        if (!from_own_window) {
-            // What the program hears when the user switches to another application.
-            Q_EMIT qGuiApp->focusWindowChanged(nullptr);
-        }
-        form.activateWindow();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), form.windowHandle());
+        QVERIFY(activate_again(form, from_own_window));
         QTest::qWait(100);
         QVERIFY(form.Application_Is_Starting_Up_CheckBox);
         QVERIFY(!form.isMinimized());
@@ -163,15 +171,7 @@ class MainFormShellTest : public QObject {
         TMainForm1& form = fixture.start();
         QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
         fixture.dir.write("Button2.mem", "two");
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), other.windowHandle());
-        if (!from_own_window) {
-            Q_EMIT qGuiApp->focusWindowChanged(nullptr);
-        }
-        form.activateWindow();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), form.windowHandle());
+        QVERIFY(activate_again(form, from_own_window));
         QTest::qWait(20);
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{from_own_window ? 1U : 0U});
     }
