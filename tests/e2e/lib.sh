@@ -7,9 +7,13 @@ E2E_DIR=$(mktemp -d /tmp/zadudeded-e2e.XXXXXX)
 E2E_XVFB_PID=""
 E2E_APP_PID=""
 
+# The X server is waited for: one still closing could be taken for the next test's server.
 e2e_cleanup() {
     [ -n "$E2E_APP_PID" ] && kill -9 "$E2E_APP_PID" 2>/dev/null || true
-    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    if [ -n "$E2E_XVFB_PID" ]; then
+        kill "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
+    fi
     rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
@@ -19,24 +23,23 @@ e2e_fail() {
     exit 1
 }
 
+# The server picks a free display itself and names it once it takes connections, so no other
+# server, this test's or a closing one, can be mistaken for it.
 e2e_start_x() {
-    for display in $(seq 140 199); do
-        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-        Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-        E2E_XVFB_PID=$!
-        # A loaded machine may take a while before the server takes connections.
-        for _ in $(seq 1 100); do
-            kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-            if DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1; then
-                export DISPLAY=":$display"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$E2E_XVFB_PID" 2>/dev/null || true
-        E2E_XVFB_PID=""
+    local display_file="$E2E_DIR/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    E2E_XVFB_PID=$!
+    # A loaded machine may take a while.
+    for _ in $(seq 1 300); do
+        # The number is complete once its line is.
+        if [ "$(wc -l <"$display_file")" -ge 1 ]; then
+            export DISPLAY=":$(head -n 1 "$display_file")"
+            return 0
+        fi
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb ended before taking connections"
+        sleep 0.1
     done
-    e2e_fail "no free X display"
+    e2e_fail "Xvfb took no connections in 30 s"
 }
 
 # Runs the command until it succeeds, for up to five seconds.
@@ -81,12 +84,25 @@ e2e_start_program() {
     e2e_fail "the main window did not appear"
 }
 
-# Sends SIGTERM and waits for the program to end.
-e2e_stop_program() {
-    kill -TERM "$E2E_APP_PID"
+# Waits for the program to end, which it must do cleanly (a sanitizer's report ends it with
+# status 1).
+e2e_wait_for_program_end() {
     for _ in $(seq 1 100); do
-        kill -0 "$E2E_APP_PID" 2>/dev/null || { wait "$E2E_APP_PID" || true; E2E_APP_PID=""; return 0; }
+        if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
+            local status=0
+            wait "$E2E_APP_PID" || status=$?
+            E2E_APP_PID=""
+            [ "$status" -eq 0 ] && return 0
+            cat "$E2E_DIR/program.log" >&2
+            e2e_fail "the program ended with status $status"
+        fi
         sleep 0.1
     done
-    e2e_fail "the program did not end after SIGTERM"
+    e2e_fail "the program did not end"
+}
+
+# Sends SIGTERM, as at log-out, and waits for the program to end.
+e2e_stop_program() {
+    kill -TERM "$E2E_APP_PID"
+    e2e_wait_for_program_end
 }

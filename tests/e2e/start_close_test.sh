@@ -21,10 +21,7 @@ e2e_start_program
 sleep 0.5
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key --delay 100 alt+f x
-program_ended() { ! kill -0 "$E2E_APP_PID" 2>/dev/null; }
-e2e_eventually program_ended || e2e_fail "Exit did not end the program"
-wait "$E2E_APP_PID" || e2e_fail "the program ended with status $? after Exit"
-E2E_APP_PID=""
+e2e_wait_for_program_end
 settings=$(tr -d '\r' <"$E2E_DIR/plet.ini")
 for expected in "View_15_Buttons_Option=1" "WindowState_wsMaximized=0" "Font.Size=10"; do
     grep -qxF "$expected" <<<"$settings" || e2e_fail "after Exit, plet.ini lacks '$expected':
