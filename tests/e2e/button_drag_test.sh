@@ -14,18 +14,15 @@ xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key --delay 100 alt+f b
 sleep 0.3
 
-# At the default window height the grid is scaled so that its rows lie 24 pixels apart, the
-# first centred 62 pixels below the window's top.
-button_x=60
-slot_3_y=110
-slot_7_y=206
-xdotool mousemove --window "$E2E_WINDOW" "$button_x" "$slot_3_y"
+slot_3_y=$(e2e_slot_y 3)
+slot_7_y=$(e2e_slot_y 7)
+xdotool mousemove --window "$E2E_WINDOW" "$E2E_COLUMN_X" "$slot_3_y"
 sleep 0.1
 xdotool mousedown 1
 sleep 0.2
 # Small steps, so the drag sees the pointer travel over the buttons in between.
 for y in $(seq $((slot_3_y + 4)) 4 "$slot_7_y"); do
-    xdotool mousemove --window "$E2E_WINDOW" "$button_x" "$y"
+    xdotool mousemove --window "$E2E_WINDOW" "$E2E_COLUMN_X" "$y"
     sleep 0.03
 done
 sleep 0.2

@@ -9,10 +9,7 @@ printf '[plet]\r\nView_15_Buttons_Option=1\r\n' >"$E2E_DIR/plet.ini"
 e2e_start_program
 sleep 0.5
 
-# At the default window height the rows lie 24 pixels apart, the first 62 pixels down.
-button_x=60
-slot_2_y=86
-xdotool mousemove --window "$E2E_WINDOW" "$button_x" "$slot_2_y" mousedown 1 mouseup 1
+e2e_press_slot 2 1
 setup_window=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
     e2e_fail "a press on an empty button did not open the set-up dialog"
 xdotool windowfocus --sync "$setup_window"
@@ -30,7 +27,7 @@ e2e_file_holds "$E2E_DIR/KQ2.mem" 'line one\r\nline two' ||
     e2e_fail "KQ2.mem holds: $(od -c "$E2E_DIR/KQ2.mem" | head -n 3)"
 grep -q $'^Button2_Caption=Note\r$' "$E2E_DIR/plet.ini" || e2e_fail "Button2_Caption is not Note"
 
-xdotool mousemove --window "$E2E_WINDOW" "$button_x" "$slot_2_y" mousedown 1 mouseup 1
+e2e_press_slot 2 1
 copied() { xclip -o -selection clipboard 2>/dev/null | cmp -s - <(printf 'line one\nline two'); }
 e2e_eventually copied ||
     e2e_fail "clipboard holds: $(xclip -o -selection clipboard 2>&1 | od -c | head -n 3)"

@@ -101,6 +101,20 @@ e2e_wait_for_program_end() {
     e2e_fail "the program did not end"
 }
 
+# The first column's slot $1 (1 to 15) in the main window: at the default window height the
+# grid is scaled so that its rows lie 24 pixels apart, the first centred 62 pixels below the
+# window's top.
+E2E_COLUMN_X=60
+e2e_slot_y() {
+    echo $((62 + 24 * ($1 - 1)))
+}
+
+# A press and release of mouse button $2 on the first column's slot $1.
+e2e_press_slot() {
+    xdotool mousemove --window "$E2E_WINDOW" "$E2E_COLUMN_X" "$(e2e_slot_y "$1")" \
+        mousedown "$2" mouseup "$2"
+}
+
 # Sends SIGTERM, as at log-out, and waits for the program to end.
 e2e_stop_program() {
     kill -TERM "$E2E_APP_PID"

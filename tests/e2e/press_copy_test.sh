@@ -10,10 +10,7 @@ printf 'Hello\r\nWorld\r\n' >"$E2E_DIR/KQ1.mem"
 e2e_start_program
 sleep 0.5
 
-# The first grid button lies below the menu bar and the paging header.
-button_x=60
-button_y=62
-xdotool mousemove --window "$E2E_WINDOW" "$button_x" "$button_y" mousedown 1 mouseup 1
+e2e_press_slot 1 1
 
 # The program owns the clipboard: read it while the program still runs.
 clipboard_holds_the_text() {
@@ -22,7 +19,7 @@ clipboard_holds_the_text() {
 e2e_eventually clipboard_holds_the_text ||
     e2e_fail "clipboard holds: $(xclip -o -selection clipboard 2>&1 | od -c | head -n 3)"
 
-xdotool mousemove --window "$E2E_WINDOW" "$button_x" "$button_y" mousedown 3 mouseup 3
+e2e_press_slot 1 3
 setup_window=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
     e2e_fail "the set-up dialog did not open"
 
