@@ -87,8 +87,9 @@ IniFile IniFile::open(const std::filesystem::path& path) {
 IniFile IniFile::parse(std::filesystem::path path, std::string_view bytes) {
     IniFile file(std::move(path));
     file.blocks_.emplace_back();
-    for_each_line(decode_file_text(bytes),
-                  [&file](std::string_view line) { file.add_parsed_line(line); });
+    const auto decoded = decode_file(bytes);
+    file.arrived_as_ = decoded.encoding;
+    for_each_line(decoded.text, [&file](std::string_view line) { file.add_parsed_line(line); });
     return file;
 }
 
@@ -215,7 +216,7 @@ std::string IniFile::serialise() const {
             text += "\r\n";
         }
     }
-    return encode_file_text(text);
+    return encode_settings_text(text, arrived_as_);
 }
 
 void IniFile::save() {

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/text_codec.h"
+
 namespace zd {
 
 // An INI file read whole, queried and changed in memory, and written back whole and
@@ -19,6 +21,10 @@ namespace zd {
 // key wins, spaces around keys and values are ignored, and one pair of matching quotes
 // around a value is removed on read. A write keeps every other line, comment and the line
 // order; a new key goes at the end of its section, a new section at the end of the file.
+//
+// The file is read in whatever encoding an editor saved it (see decode_file) and written in
+// the one the profile functions read: Windows-1252 when it holds every character, else UTF-16
+// little-endian behind its mark; a file that arrived as UTF-16 stays UTF-16 little-endian.
 class IniFile {
   public:
     // Longest value a read returns, in characters (the profile functions' 2048-byte buffer).
@@ -49,7 +55,7 @@ class IniFile {
     void write_integer(std::string_view section, std::string_view key, std::int32_t value);
     void write_bool(std::string_view section, std::string_view key, bool value);
 
-    // The whole file as it would be written.
+    // The whole file as it would be written, CR LF after every line.
     std::string serialise() const;
 
     // Writes the file atomically when anything changed since it was opened. Throws AppError
@@ -89,7 +95,8 @@ class IniFile {
     std::filesystem::path path_;
     std::vector<Block> blocks_;
     NameMap<std::size_t> sections_;  // the first block of each section name
-    bool unreadable_ = false;        // present but not readable: never replaced by save()
+    FileEncoding arrived_as_ = FileEncoding::Windows1252;
+    bool unreadable_ = false;  // present but not readable: never replaced by save()
     bool changed_ = false;
 };
 

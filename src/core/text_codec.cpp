@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace zd {
 namespace {
@@ -18,7 +19,7 @@ constexpr char32_t character_of_byte(unsigned char byte) {
 }
 
 struct Utf8Sequence {
-    std::array<char, 3> bytes{};
+    std::array<char, 4> bytes{};
     std::uint8_t length = 0;
 };
 
@@ -31,11 +32,17 @@ constexpr Utf8Sequence utf8_of(char32_t character) {
         sequence.bytes[0] = static_cast<char>(0xC0 | (character >> 6));
         sequence.bytes[1] = static_cast<char>(0x80 | (character & 0x3F));
         sequence.length = 2;
-    } else {
+    } else if (character < 0x10000) {
         sequence.bytes[0] = static_cast<char>(0xE0 | (character >> 12));
         sequence.bytes[1] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
         sequence.bytes[2] = static_cast<char>(0x80 | (character & 0x3F));
         sequence.length = 3;
+    } else {
+        sequence.bytes[0] = static_cast<char>(0xF0 | (character >> 18));
+        sequence.bytes[1] = static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+        sequence.bytes[2] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        sequence.bytes[3] = static_cast<char>(0x80 | (character & 0x3F));
+        sequence.length = 4;
     }
     return sequence;
 }
@@ -108,6 +115,151 @@ char32_t decode_utf8_sequence(std::string_view text, std::size_t at, std::size_t
     return character;
 }
 
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+struct Utf8Run {
+    std::size_t length = 0;     // bytes of whole, well-formed sequences from the start
+    bool beyond_ascii = false;  // one of those sequences is longer than one byte
+};
+
+// The longest well-formed UTF-8 prefix of `bytes`. ASCII, the bulk of most texts, is passed
+// eight bytes at a time, so that validating a whole file stays one cheap pass.
+Utf8Run valid_utf8_run(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    Utf8Run run;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at >= sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            if ((word & kHighBits) == 0) {
+                at += sizeof word;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const auto length = utf8_sequence_length(bytes, at);
+        if (length == 0) {
+            break;
+        }
+        run.beyond_ascii = true;
+        at += length;
+    }
+    run.length = at;
+    return run;
+}
+
+FileEncoding encoding_of(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Mark)) {
+        return FileEncoding::Utf8WithMark;
+    }
+    if (bytes.starts_with(kUtf16LittleEndianMark)) {
+        return FileEncoding::Utf16LittleEndian;
+    }
+    if (bytes.starts_with(kUtf16BigEndianMark)) {
+        return FileEncoding::Utf16BigEndian;
+    }
+    const auto run = valid_utf8_run(bytes);
+    return run.length == bytes.size() && run.beyond_ascii ? FileEncoding::Utf8
+                                                          : FileEncoding::Windows1252;
+}
+
+// UTF-8 where it is well-formed, each other byte as its Windows-1252 character.
+std::string utf8_or_windows_1252_bytes(std::string_view bytes) {
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto run = valid_utf8_run(bytes.substr(at)).length;
+        utf8.append(bytes.substr(at, run));
+        at += run;
+        if (at < bytes.size()) {
+            append_byte_as_utf8(utf8, static_cast<unsigned char>(bytes[at]));
+            ++at;
+        }
+    }
+    return utf8;
+}
+
+bool is_high_surrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool is_low_surrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Calls `take` with each character of the UTF-16 `bytes`; a surrogate without its partner
+// and an odd last byte each give U+FFFD, so nothing is dropped without a trace.
+template <typename Take>
+void for_each_utf16_character(std::string_view bytes, bool big_endian, Take take) {
+    const auto unit = [&](std::size_t index) {
+        const auto first = static_cast<unsigned char>(bytes[2 * index]);
+        const auto second = static_cast<unsigned char>(bytes[2 * index + 1]);
+        return big_endian ? (char32_t{first} << 8) | second : (char32_t{second} << 8) | first;
+    };
+    const std::size_t units = bytes.size() / 2;
+    for (std::size_t index = 0; index < units; ++index) {
+        const char32_t current = unit(index);
+        if (!is_high_surrogate(current) && !is_low_surrogate(current)) {
+            take(current);
+        } else if (is_high_surrogate(current) && index + 1 < units &&
+                   is_low_surrogate(unit(index + 1))) {
+            take(0x10000 + ((current - 0xD800) << 10) + (unit(index + 1) - 0xDC00));
+            ++index;
+        } else {
+            take(kReplacementCharacter);
+        }
+    }
+    if (bytes.size() % 2 != 0) {
+        take(kReplacementCharacter);
+    }
+}
+
+std::string utf16_to_utf8(std::string_view bytes, bool big_endian) {
+    std::size_t length = 0;
+    for_each_utf16_character(
+        bytes, big_endian, [&length](char32_t character) { length += utf8_of(character).length; });
+    std::string utf8;
+    utf8.reserve(length);
+    for_each_utf16_character(bytes, big_endian, [&utf8](char32_t character) {
+        const auto sequence = utf8_of(character);
+        utf8.append(sequence.bytes.data(), sequence.length);
+    });
+    return utf8;
+}
+
+// The mark, then the text in UTF-16; a byte that is not UTF-8 goes as its Windows-1252
+// character, as a read behind the UTF-8 mark takes it.
+std::string utf8_to_utf16(std::string_view utf8, bool big_endian) {
+    std::string bytes;
+    bytes.reserve(kUtf16LittleEndianMark.size() + 2 * utf8.size());
+    bytes.append(big_endian ? kUtf16BigEndianMark : kUtf16LittleEndianMark);
+    const auto put_unit = [&](char32_t unit) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes.push_back(big_endian ? high : low);
+        bytes.push_back(big_endian ? low : high);
+    };
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        auto character = read_utf8_character(utf8, at);
+        if (!character) {
+            character = character_of_byte(static_cast<unsigned char>(utf8[at++]));
+        }
+        if (*character < 0x10000) {
+            put_unit(*character);
+        } else {
+            put_unit(0xD800 + ((*character - 0x10000) >> 10));
+            put_unit(0xDC00 + ((*character - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
 std::optional<unsigned char> windows_1252_byte(char32_t character) {
@@ -141,7 +293,8 @@ std::string windows_1252_to_utf8(std::string_view bytes) {
     for (const char byte : bytes) {
         length += kUtf8OfByte[static_cast<unsigned char>(byte)].length;
     }
-    // Every sequence is stored as three bytes; two spare bytes let the last one be too.
+    // A Windows-1252 character takes at most three bytes; each is stored as three, and two
+    // spare bytes let the last one be too.
     std::string utf8(length + 2, '\0');
     char* out = utf8.data();
     for (const char byte : bytes) {
@@ -178,47 +331,72 @@ std::optional<std::string> utf8_to_windows_1252(std::string_view utf8) {
     return bytes;
 }
 
-std::string decode_file_text(std::string_view bytes) {
-    if (!bytes.starts_with(kUtf8Mark)) {
-        return windows_1252_to_utf8(bytes);
-    }
-    bytes.remove_prefix(kUtf8Mark.size());
-    std::string utf8;
-    utf8.reserve(bytes.size());
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t run = at;
-        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) {
-            ++run;
-        }
-        utf8.append(bytes.substr(at, run - at));
-        at = run;
-        if (at == bytes.size()) {
+DecodedFile decode_file(std::string_view bytes) {
+    const auto encoding = encoding_of(bytes);
+    switch (encoding) {
+        case FileEncoding::Utf8WithMark:
+            return {utf8_or_windows_1252_bytes(bytes.substr(kUtf8Mark.size())), encoding};
+        case FileEncoding::Utf16LittleEndian:
+            return {utf16_to_utf8(bytes.substr(kUtf16LittleEndianMark.size()), false), encoding};
+        case FileEncoding::Utf16BigEndian:
+            return {utf16_to_utf8(bytes.substr(kUtf16BigEndianMark.size()), true), encoding};
+        case FileEncoding::Utf8:
+            return {std::string(bytes), encoding};
+        case FileEncoding::Windows1252:
             break;
-        }
-        const auto length = utf8_sequence_length(bytes, at);
-        if (length == 0) {
-            append_byte_as_utf8(utf8, static_cast<unsigned char>(bytes[at]));
-            ++at;
-        } else {
-            utf8.append(bytes.substr(at, length));
-            at += length;
-        }
     }
-    return utf8;
+    return {windows_1252_to_utf8(bytes), FileEncoding::Windows1252};
+}
+
+std::string decode_file_text(std::string_view bytes) {
+    return decode_file(bytes).text;
+}
+
+std::optional<std::string> encode_file_text_as(std::string_view utf8, FileEncoding encoding) {
+    switch (encoding) {
+        case FileEncoding::Windows1252: {
+            auto bytes = utf8_to_windows_1252(utf8);
+            if (!bytes || encoding_of(*bytes) != FileEncoding::Windows1252) {
+                return std::nullopt;
+            }
+            return bytes;
+        }
+        case FileEncoding::Utf8:
+            if (utf8.starts_with(kUtf8Mark)) {
+                return std::nullopt;
+            }
+            return std::string(utf8);
+        case FileEncoding::Utf8WithMark: {
+            std::string marked;
+            marked.reserve(kUtf8Mark.size() + utf8.size());
+            marked.append(kUtf8Mark);
+            marked.append(utf8);
+            return marked;
+        }
+        case FileEncoding::Utf16LittleEndian:
+            return utf8_to_utf16(utf8, false);
+        case FileEncoding::Utf16BigEndian:
+            return utf8_to_utf16(utf8, true);
+    }
+    return std::nullopt;
 }
 
 std::string encode_file_text(std::string_view utf8) {
-    auto bytes = utf8_to_windows_1252(utf8);
-    // Windows-1252 bytes that begin like the mark would read back as UTF-8 and lose "ï»¿".
-    if (bytes && !bytes->starts_with(kUtf8Mark)) {
+    if (auto bytes = encode_file_text_as(utf8, FileEncoding::Windows1252)) {
         return std::move(*bytes);
     }
-    std::string marked;
-    marked.reserve(kUtf8Mark.size() + utf8.size());
-    marked.append(kUtf8Mark);
-    marked.append(utf8);
-    return marked;
+    return std::move(*encode_file_text_as(utf8, FileEncoding::Utf8WithMark));
+}
+
+std::string encode_settings_text(std::string_view utf8, FileEncoding arrived) {
+    const bool arrived_as_utf16 =
+        arrived == FileEncoding::Utf16LittleEndian || arrived == FileEncoding::Utf16BigEndian;
+    if (!arrived_as_utf16) {
+        if (auto bytes = encode_file_text_as(utf8, FileEncoding::Windows1252)) {
+            return std::move(*bytes);
+        }
+    }
+    return std::move(*encode_file_text_as(utf8, FileEncoding::Utf16LittleEndian));
 }
 
 std::string normalise_line_breaks(std::string_view text) {

@@ -145,13 +145,11 @@ bool Word_Wrap_File(FileSystem& file_system, const std::filesystem::path& file, 
     if (!read_whole_file(file, bytes)) {
         throw AppError(cannot_open_file_message(display_path(file)));
     }
-    const bool marked_utf8 = bytes.starts_with(kUtf8Mark);
-    const std::string wrapped = wrap_text(decode_file_text(bytes), width);
-    // A file keeps its encoding: one behind the mark stays UTF-8, any other was read as
-    // Windows-1252, which holds every character read from it.
-    const std::string written =
-        marked_utf8 ? std::string(kUtf8Mark) + wrapped : encode_file_text(wrapped);
-    if (!write_file_atomically(file, written)) {
+    const auto decoded = decode_file(bytes);
+    const std::string wrapped = wrap_text(decoded.text, width);
+    // The file keeps its encoding unless that would read back as another text.
+    const auto written = encode_file_text_as(wrapped, decoded.encoding);
+    if (!write_file_atomically(file, written ? *written : encode_file_text(wrapped))) {
         throw AppError(cannot_create_file_message(display_path(file)));
     }
     return true;

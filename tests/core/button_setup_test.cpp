@@ -8,6 +8,7 @@
 #include "core/app_error.h"
 #include "core/button_store.h"
 #include "temp_dir.h"
+#include "utf16_bytes.h"
 
 namespace zd {
 namespace {
@@ -38,6 +39,8 @@ TEST(ReadChosenTextFile, ReadsLikeADefinitionFile) {
     TempDir dir;
     dir.write("notes.txt", "one\ntwo\rthree caf\xE9");
     EXPECT_EQ(read_chosen_text_file(dir / "notes.txt"), "one\r\ntwo\r\nthree caf\xC3\xA9");
+    dir.write("unicode.txt", testing::utf16_file(u"caf\u00E9\n\u03A9"));
+    EXPECT_EQ(read_chosen_text_file(dir / "unicode.txt"), "caf\u00E9\r\n\u03A9");
     dir.write("empty.txt", "");
     EXPECT_EQ(read_chosen_text_file(dir / "empty.txt"), "");
 }

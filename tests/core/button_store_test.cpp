@@ -10,6 +10,7 @@
 
 #include "core/app_error.h"
 #include "temp_dir.h"
+#include "utf16_bytes.h"
 
 namespace zd {
 namespace {
@@ -95,9 +96,9 @@ TEST_F(DefinitionFile, AbsentAndEmptyFilesHoldNoText) {
 }
 
 struct ReadCase {
-    std::string_view bytes;
-    std::string_view text;
-    std::string_view written_again;
+    std::string bytes;
+    std::string text;
+    std::string written_again;
 };
 
 TEST_F(DefinitionFile, ReadsWithCrLfBreaksAndWritesBackAsRead) {
@@ -112,6 +113,13 @@ TEST_F(DefinitionFile, ReadsWithCrLfBreaksAndWritesBackAsRead) {
         {"\xEF\xBB\xBF"
          "caf\xE9\n",
          "caf\u00E9\r\n", "caf\xE9\r\n"},
+        // Other editors' files: read as saved, written back as the program writes.
+        {"caf\u00E9\nna\u00EFve \u20AC", "caf\u00E9\r\nna\u00EFve \u20AC",
+         "caf\xE9\r\nna\xEFve \x80"},
+        {"\u0101\n", "\u0101\r\n", "\xEF\xBB\xBF\u0101\r\n"},
+        {testing::utf16_file(u"caf\u00E9\nb\r"), "caf\u00E9\r\nb\r\n", "caf\xE9\r\nb\r\n"},
+        {testing::utf16_file(u"\U0001F600\r\n", testing::ByteOrder::Big), "\U0001F600\r\n",
+         "\xEF\xBB\xBF\U0001F600\r\n"},
     };
     for (const auto& [bytes, text, written_again] : cases) {
         directory.write("KQ7.mem", bytes);

@@ -13,15 +13,20 @@
 
 #include "core/app_error.h"
 #include "core/button_store.h"
+#include "core/text_codec.h"
 #include "temp_dir.h"
+#include "utf16_bytes.h"
 
 namespace zd {
 namespace {
 
+using testing::ByteOrder;
 using testing::TempDir;
+using testing::utf16_file;
 using namespace std::string_literals;
 
 constexpr std::string_view kUtf8MarkBytes = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMarkBytes = "\xFF\xFE";
 
 std::string repeated(std::string_view piece, std::size_t times) {
     std::string text;
@@ -141,13 +146,30 @@ TEST(StringValueTest, EmptyValueIsPresentButAbsentKeyGivesTheFallback) {
     EXPECT_EQ(file.read_string("plet", "absent", "fallback"), "fallback");
 }
 
+struct CutCase {
+    std::string piece;
+    std::u16string piece_in_utf16;
+};
+
 TEST(StringValueTest, LongValuesAreCutToTheLimitInCharactersNeverInsideOne) {
-    for (const std::string piece : {"x", "\xC3\xA9", "\xE2\x98\x83", "\xF0\x9F\x98\x80"}) {
-        const auto file = IniFile::parse(
-            "plet.ini", std::string(kUtf8MarkBytes) + "[plet]\r\nkey=" + repeated(piece, 3000));
-        const auto value = file.read_string("plet", "key", "");
-        EXPECT_EQ(value, repeated(piece, IniFile::kMaxValueCharacters))
-            << "piece of " << piece.size() << " bytes";
+    const std::vector<CutCase> cases = {{"x", u"x"},
+                                        {"\xC3\xA9", u"\u00E9"},
+                                        {"\xE2\x98\x83", u"\u2603"},
+                                        {"\xF0\x9F\x98\x80", u"\U0001F600"}};
+    for (const auto& [piece, piece_in_utf16] : cases) {
+        std::u16string utf16_value;
+        for (int i = 0; i < 3000; ++i) {
+            utf16_value += piece_in_utf16;
+        }
+        for (const auto& bytes :
+             {std::string(kUtf8MarkBytes) + "[plet]\r\nkey=" + repeated(piece, 3000),
+              "[plet]\r\nkey=" + repeated(piece, 3000),
+              utf16_file(u"[plet]\r\nkey=" + utf16_value, ByteOrder::Little),
+              utf16_file(u"[plet]\r\nkey=" + utf16_value, ByteOrder::Big)}) {
+            const auto value = IniFile::parse("plet.ini", bytes).read_string("plet", "key", "");
+            EXPECT_EQ(value, repeated(piece, IniFile::kMaxValueCharacters))
+                << "piece of " << piece.size() << " bytes, file of " << bytes.size();
+        }
     }
 }
 
@@ -157,7 +179,7 @@ struct RoundTripCase {
     std::string name;
     std::string written;
     std::string read_back;
-    bool utf8_file;
+    bool utf16_file;
 };
 
 class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
@@ -173,11 +195,12 @@ TEST_P(RoundTripTest, ValueReadsBackAsWrittenAfterSaveAndOpen) {
         file.save();
     }
     const auto bytes = dir.read("plet.ini");
-    EXPECT_EQ(bytes.starts_with(kUtf8MarkBytes), test_case.utf8_file);
+    EXPECT_EQ(bytes.starts_with(kUtf16LittleEndianMarkBytes), test_case.utf16_file);
     // Four lines, each ended by CR LF: no line break of the value reached the file.
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 4);
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 4);
-    EXPECT_EQ(bytes.ends_with("after=2\r\n"), true);
+    const auto text = decode_file_text(bytes);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 4);
+    EXPECT_EQ(text.ends_with("after=2\r\n"), true);
 
     const auto file = IniFile::open(dir / "plet.ini");
     EXPECT_EQ(file.read_string("plet", "key", "fallback"), test_case.read_back);
@@ -204,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"SemicolonAndBrackets", ";[not a section]", ";[not a section]", false},
         RoundTripCase{"Windows1252Letters", "caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC",
                       false},
+        // In an otherwise ASCII file these Windows-1252 bytes would read back as UTF-8 "é".
+        RoundTripCase{"Windows1252LookingLikeUtf8", "\u00C3\u00A9", "\u00C3\u00A9", true},
         RoundTripCase{"BeyondWindows1252", "\xCE\xA9 \xE2\x98\x83 \xF0\x9F\x98\x80",
                       "\xCE\xA9 \xE2\x98\x83 \xF0\x9F\x98\x80", true},
         RoundTripCase{"LineBreaksBecomeSpaces", "one\r\ntwo\nthree\rfour\r\n\r\n",
@@ -215,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       repeated("\xE2\x98\x83", 2047), true}),
     [](const auto& info) { return info.param.name; });
 
-TEST(RoundTripTest, OneCharacterOutsideWindows1252PutsTheWholeFileInUtf8) {
+TEST(RoundTripTest, OneCharacterOutsideWindows1252PutsTheWholeFileInUtf16) {
     TempDir dir;
     dir.write("plet.ini", "[plet]\r\nold=caf\xE9\r\n");
     {
@@ -223,8 +248,7 @@ TEST(RoundTripTest, OneCharacterOutsideWindows1252PutsTheWholeFileInUtf8) {
         file.write_string("plet", "new", "\xE2\x98\x83");
         file.save();
     }
-    EXPECT_EQ(dir.read("plet.ini"),
-              std::string(kUtf8MarkBytes) + "[plet]\r\nold=caf\xC3\xA9\r\nnew=\xE2\x98\x83\r\n");
+    EXPECT_EQ(dir.read("plet.ini"), utf16_file(u"[plet]\r\nold=caf\u00E9\r\nnew=\u2603\r\n"));
     const auto file = IniFile::open(dir / "plet.ini");
     EXPECT_EQ(file.read_string("plet", "old", ""), "caf\xC3\xA9");
 }
@@ -356,6 +380,103 @@ TEST(CompatibilityTest, FileEncodingFollowsTheMark) {
         "caf\xC3\xA9");
     const auto utf8 = std::string(kUtf8MarkBytes) + "[plet]\r\nname=\xCE\xA9\r\n";
     EXPECT_EQ(IniFile::parse("plet.ini", utf8).read_string("plet", "name", ""), "\xCE\xA9");
+}
+
+struct EncodingCase {
+    std::string name;
+    FileEncoding arrived;
+    std::string caption;
+    FileEncoding written;
+};
+
+class FileEncodingTest : public ::testing::TestWithParam<EncodingCase> {};
+
+// Another editor's file: other sections, comments, unknown keys and the order of the lines
+// survive a save in every encoding, and the file is written in one the profile functions read.
+TEST_P(FileEncodingTest, SaveKeepsEveryOtherLineAndPicksTheEncoding) {
+    const auto& [name, arrived, caption, written] = GetParam();
+    const std::string before =
+        "; na\u00EFve settings\r\n"
+        "[other]\r\n"
+        "Unknown Key = caf\u00E9 \u20AC\r\n"
+        "[plet]\r\n"
+        "Button1_Caption=Caf\u00E9\r\n"
+        "window_top_posn=10\r\n"
+        "\r\n"
+        "[last]\r\n"
+        "z=26\r\n";
+    const std::string after =
+        "; na\u00EFve settings\r\n"
+        "[other]\r\n"
+        "Unknown Key = caf\u00E9 \u20AC\r\n"
+        "[plet]\r\n"
+        "Button1_Caption=Caf\u00E9\r\n"
+        "window_top_posn=11\r\n"
+        "Button2_Caption=" +
+        caption +
+        "\r\n"
+        "\r\n"
+        "[last]\r\n"
+        "z=26\r\n";
+    TempDir dir;
+    const auto arrived_bytes = encode_file_text_as(before, arrived);
+    ASSERT_TRUE(arrived_bytes.has_value());
+    dir.write("plet.ini", *arrived_bytes);
+    {
+        auto file = IniFile::open(dir / "plet.ini");
+        EXPECT_EQ(file.read_string("plet", "Button1_Caption", ""), "Caf\u00E9");
+        file.write_integer("plet", "window_top_posn", 11);
+        file.write_string("plet", "Button2_Caption", caption);
+        file.save();
+    }
+    EXPECT_EQ(dir.read("plet.ini"), encode_file_text_as(after, written));
+
+    const auto file = IniFile::open(dir / "plet.ini");
+    EXPECT_EQ(file.read_string("plet", "Button1_Caption", ""), "Caf\u00E9");
+    EXPECT_EQ(file.read_string("plet", "Button2_Caption", ""), caption);
+    EXPECT_EQ(file.read_string("other", "unknown key", ""), "caf\u00E9 \u20AC");
+    EXPECT_EQ(file.read_integer("last", "z", 0), 26);
+}
+
+constexpr std::string_view kFitsWindows1252 = "Na\u00EFve \u20AC";
+constexpr std::string_view kBeyondWindows1252 = "\u03A9 \U0001F600";
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, FileEncodingTest,
+    ::testing::Values(
+        EncodingCase{"Windows1252Stays", FileEncoding::Windows1252, std::string(kFitsWindows1252),
+                     FileEncoding::Windows1252},
+        EncodingCase{"Windows1252ToUtf16", FileEncoding::Windows1252,
+                     std::string(kBeyondWindows1252), FileEncoding::Utf16LittleEndian},
+        EncodingCase{"Utf8ToWindows1252", FileEncoding::Utf8, std::string(kFitsWindows1252),
+                     FileEncoding::Windows1252},
+        EncodingCase{"Utf8ToUtf16", FileEncoding::Utf8, std::string(kBeyondWindows1252),
+                     FileEncoding::Utf16LittleEndian},
+        EncodingCase{"MarkedUtf8ToWindows1252", FileEncoding::Utf8WithMark,
+                     std::string(kFitsWindows1252), FileEncoding::Windows1252},
+        EncodingCase{"MarkedUtf8ToUtf16", FileEncoding::Utf8WithMark,
+                     std::string(kBeyondWindows1252), FileEncoding::Utf16LittleEndian},
+        EncodingCase{"Utf16LittleEndianStaysThoughWindows1252WouldDo",
+                     FileEncoding::Utf16LittleEndian, std::string(kFitsWindows1252),
+                     FileEncoding::Utf16LittleEndian},
+        EncodingCase{"Utf16LittleEndianStays", FileEncoding::Utf16LittleEndian,
+                     std::string(kBeyondWindows1252), FileEncoding::Utf16LittleEndian},
+        EncodingCase{"Utf16BigEndianToLittleEndian", FileEncoding::Utf16BigEndian,
+                     std::string(kFitsWindows1252), FileEncoding::Utf16LittleEndian},
+        EncodingCase{"Utf16BigEndianBeyondToLittleEndian", FileEncoding::Utf16BigEndian,
+                     std::string(kBeyondWindows1252), FileEncoding::Utf16LittleEndian},
+        // Alone its bytes would pass for UTF-8 "é"; the rest of the file's Windows-1252 bytes
+        // are no UTF-8, so the whole file still reads back as written.
+        EncodingCase{"Windows1252LookingLikeUtf8InsideWindows1252", FileEncoding::Windows1252,
+                     "\u00C3\u00A9", FileEncoding::Windows1252}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CompatibilityTest, UnicodeFileFromNotepadKeepsItsCaptions) {
+    const auto file = IniFile::parse(
+        "plet.ini",
+        utf16_file(u"[plet]\r\nButton1_Caption=Caf\u00E9\r\nButton_Group1_Caption=\u65E5\r\n"));
+    EXPECT_EQ(file.read_string("plet", "Button1_Caption", ""), "Caf\u00E9");
+    EXPECT_EQ(file.read_string("plet", "Button_Group1_Caption", ""), "\u65E5");
 }
 
 TEST(CompatibilityTest, SaveWritesOnlyWhenSomethingChanged) {

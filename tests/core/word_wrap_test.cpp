@@ -11,6 +11,7 @@
 #include "held_file.h"
 #include "platform/platform_file_system.h"
 #include "temp_dir.h"
+#include "utf16_bytes.h"
 
 namespace zd {
 namespace {
@@ -220,6 +221,29 @@ TEST_F(WordWrapFile, MarkedUtf8FileStaysUtf8) {
     EXPECT_EQ(dir.read("note.txt"),
               "\xEF\xBB\xBF"
               "ab \r\ncd\r\n");
+}
+
+struct EncodedFileCase {
+    std::string name;
+    std::string before;
+    std::string after;
+};
+
+TEST_F(WordWrapFile, FileOfAnotherEditorKeepsItsEncoding) {
+    using testing::ByteOrder;
+    using testing::utf16_file;
+    const std::vector<EncodedFileCase> cases = {
+        {"UTF-8 without a mark", "\u00E9\u00E9 \u03A9d", "\u00E9\u00E9 \r\n\u03A9d\r\n"},
+        {"UTF-16 LE", utf16_file(u"\u00E9b \U0001F600d"),
+         utf16_file(u"\u00E9b \r\n\U0001F600d\r\n")},
+        {"UTF-16 BE", utf16_file(u"ab cd", ByteOrder::Big),
+         utf16_file(u"ab \r\ncd\r\n", ByteOrder::Big)},
+    };
+    for (const auto& [name, before, after] : cases) {
+        dir.write("note.txt", before);
+        ASSERT_TRUE(Word_Wrap_File(file_system, dir / "note.txt", 3)) << name;
+        EXPECT_EQ(dir.read("note.txt"), after) << name;
+    }
 }
 
 TEST_F(WordWrapFile, MissingFileIsRefused) {

@@ -1,0 +1,112 @@
+// Reading a 100 MB definition file in each encoding a user's editor may have saved it in. A
+// UTF-8 file without a mark is validated before it is taken as UTF-8; that one pass must keep
+// it close to the Windows-1252 path, which every file the original format wrote takes.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/text_codec.h"
+
+namespace {
+
+constexpr std::size_t kFileBytes = 100 << 20;
+
+constexpr std::string_view kWindows1252Line =
+    "Caf\xE9 au lait, na\xEFve fa\xE7"
+    "ade: a line of seventy characters, or so\r\n";
+constexpr std::string_view kUtf8Line =
+    "Caf\u00E9 au lait, na\u00EFve fa\u00E7"
+    "ade: a line of seventy characters, or so\r\n";
+constexpr std::string_view kAsciiLine =
+    "Cafe au lait, naive facade: a line of seventy characters\r\n";
+constexpr std::string_view kCjkLine = "\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8 text\r\n";
+
+// Whole lines up to at least kFileBytes, behind `mark`.
+std::string file_of(std::string_view mark, std::string_view line) {
+    std::string bytes;
+    bytes.reserve(kFileBytes + mark.size() + line.size());
+    bytes.append(mark);
+    while (bytes.size() < kFileBytes) {
+        bytes.append(line);
+    }
+    return bytes;
+}
+
+// The UTF-16 little-endian file of a text of characters below U+0800.
+std::string utf16_file_of(std::string_view utf8_line) {
+    std::string line;
+    for (std::size_t at = 0; at < utf8_line.size();) {
+        const auto lead = static_cast<unsigned char>(utf8_line[at]);
+        char32_t character = lead;
+        if (lead >= 0xC0) {
+            character =
+                ((lead & 0x1FU) << 6) | (static_cast<unsigned char>(utf8_line[at + 1]) & 0x3FU);
+            ++at;
+        }
+        ++at;
+        line.push_back(static_cast<char>(character & 0xFF));
+        line.push_back(static_cast<char>(character >> 8));
+    }
+    return file_of("\xFF\xFE", line);
+}
+
+void decode(benchmark::State& state, const std::string& bytes) {
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(zd::decode_file_text(bytes));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+}
+
+void BM_Decode_Windows1252(benchmark::State& state) {
+    decode(state, file_of("", kWindows1252Line));
+}
+BENCHMARK(BM_Decode_Windows1252)->Unit(benchmark::kMillisecond);
+
+void BM_Decode_Ascii(benchmark::State& state) {
+    decode(state, file_of("", kAsciiLine));
+}
+BENCHMARK(BM_Decode_Ascii)->Unit(benchmark::kMillisecond);
+
+void BM_Decode_Utf8WithoutMark(benchmark::State& state) {
+    decode(state, file_of("", kUtf8Line));
+}
+BENCHMARK(BM_Decode_Utf8WithoutMark)->Unit(benchmark::kMillisecond);
+
+void BM_Decode_Utf8WithoutMark_Cjk(benchmark::State& state) {
+    decode(state, file_of("", kCjkLine));
+}
+BENCHMARK(BM_Decode_Utf8WithoutMark_Cjk)->Unit(benchmark::kMillisecond);
+
+void BM_Decode_Utf8WithMark(benchmark::State& state) {
+    decode(state, file_of("\xEF\xBB\xBF", kUtf8Line));
+}
+BENCHMARK(BM_Decode_Utf8WithMark)->Unit(benchmark::kMillisecond);
+
+void BM_Decode_Utf16LittleEndian(benchmark::State& state) {
+    decode(state, utf16_file_of(kUtf8Line));
+}
+BENCHMARK(BM_Decode_Utf16LittleEndian)->Unit(benchmark::kMillisecond);
+
+// What a press does with the bytes: decode, then every line break as CR LF.
+void read_as_definition(benchmark::State& state, const std::string& bytes) {
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(zd::normalise_line_breaks(zd::decode_file_text(bytes)));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+}
+
+void BM_ReadDefinition_Windows1252(benchmark::State& state) {
+    read_as_definition(state, file_of("", kWindows1252Line));
+}
+BENCHMARK(BM_ReadDefinition_Windows1252)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDefinition_Utf8WithoutMark(benchmark::State& state) {
+    read_as_definition(state, file_of("", kUtf8Line));
+}
+BENCHMARK(BM_ReadDefinition_Utf8WithoutMark)->Unit(benchmark::kMillisecond);
+
+}  // namespace
