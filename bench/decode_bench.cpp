@@ -65,6 +65,14 @@ void BM_Decode_Windows1252(benchmark::State& state) {
 }
 BENCHMARK(BM_Decode_Windows1252)->Unit(benchmark::kMillisecond);
 
+// Validation runs to the last line before it finds a byte that is not UTF-8.
+void BM_Decode_Windows1252_AccentOnlyAtTheEnd(benchmark::State& state) {
+    auto bytes = file_of("", kAsciiLine);
+    bytes.append("caf\xE9");
+    decode(state, bytes);
+}
+BENCHMARK(BM_Decode_Windows1252_AccentOnlyAtTheEnd)->Unit(benchmark::kMillisecond);
+
 void BM_Decode_Ascii(benchmark::State& state) {
     decode(state, file_of("", kAsciiLine));
 }
