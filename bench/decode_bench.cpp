@@ -52,7 +52,10 @@ std::string utf16_file_of(std::string_view utf8_line) {
     return file_of("\xFF\xFE", line);
 }
 
-void decode(benchmark::State& state, const std::string& bytes) {
+// Argument: makes the file's bytes.
+template <typename MakeFile>
+void BM_Decode(benchmark::State& state, MakeFile make_file) {
+    const std::string bytes = make_file();
     for ([[maybe_unused]] auto iteration : state) {
         benchmark::DoNotOptimize(zd::decode_file_text(bytes));
     }
@@ -60,46 +63,10 @@ void decode(benchmark::State& state, const std::string& bytes) {
                             static_cast<std::int64_t>(bytes.size()));
 }
 
-void BM_Decode_Windows1252(benchmark::State& state) {
-    decode(state, file_of("", kWindows1252Line));
-}
-BENCHMARK(BM_Decode_Windows1252)->Unit(benchmark::kMillisecond);
-
-// Validation runs to the last line before it finds a byte that is not UTF-8.
-void BM_Decode_Windows1252_AccentOnlyAtTheEnd(benchmark::State& state) {
-    auto bytes = file_of("", kAsciiLine);
-    bytes.append("caf\xE9");
-    decode(state, bytes);
-}
-BENCHMARK(BM_Decode_Windows1252_AccentOnlyAtTheEnd)->Unit(benchmark::kMillisecond);
-
-void BM_Decode_Ascii(benchmark::State& state) {
-    decode(state, file_of("", kAsciiLine));
-}
-BENCHMARK(BM_Decode_Ascii)->Unit(benchmark::kMillisecond);
-
-void BM_Decode_Utf8WithoutMark(benchmark::State& state) {
-    decode(state, file_of("", kUtf8Line));
-}
-BENCHMARK(BM_Decode_Utf8WithoutMark)->Unit(benchmark::kMillisecond);
-
-void BM_Decode_Utf8WithoutMark_Cjk(benchmark::State& state) {
-    decode(state, file_of("", kCjkLine));
-}
-BENCHMARK(BM_Decode_Utf8WithoutMark_Cjk)->Unit(benchmark::kMillisecond);
-
-void BM_Decode_Utf8WithMark(benchmark::State& state) {
-    decode(state, file_of("\xEF\xBB\xBF", kUtf8Line));
-}
-BENCHMARK(BM_Decode_Utf8WithMark)->Unit(benchmark::kMillisecond);
-
-void BM_Decode_Utf16LittleEndian(benchmark::State& state) {
-    decode(state, utf16_file_of(kUtf8Line));
-}
-BENCHMARK(BM_Decode_Utf16LittleEndian)->Unit(benchmark::kMillisecond);
-
 // What a press does with the bytes: decode, then every line break as CR LF.
-void read_as_definition(benchmark::State& state, const std::string& bytes) {
+template <typename MakeFile>
+void BM_ReadDefinition(benchmark::State& state, MakeFile make_file) {
+    const std::string bytes = make_file();
     for ([[maybe_unused]] auto iteration : state) {
         benchmark::DoNotOptimize(zd::normalise_line_breaks(zd::decode_file_text(bytes)));
     }
@@ -107,14 +74,28 @@ void read_as_definition(benchmark::State& state, const std::string& bytes) {
                             static_cast<std::int64_t>(bytes.size()));
 }
 
-void BM_ReadDefinition_Windows1252(benchmark::State& state) {
-    read_as_definition(state, file_of("", kWindows1252Line));
-}
-BENCHMARK(BM_ReadDefinition_Windows1252)->Unit(benchmark::kMillisecond);
+const auto windows_1252_file = [] { return file_of("", kWindows1252Line); };
+const auto utf8_file = [] { return file_of("", kUtf8Line); };
 
-void BM_ReadDefinition_Utf8WithoutMark(benchmark::State& state) {
-    read_as_definition(state, file_of("", kUtf8Line));
-}
-BENCHMARK(BM_ReadDefinition_Utf8WithoutMark)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, Windows1252, windows_1252_file)->Unit(benchmark::kMillisecond);
+// Validation runs to the last line before it finds a byte that is not UTF-8.
+BENCHMARK_CAPTURE(BM_Decode, Windows1252_AccentOnlyAtTheEnd, [] {
+    return file_of("", kAsciiLine) + "caf\xE9";
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, Ascii, [] {
+    return file_of("", kAsciiLine);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, Utf8WithoutMark, utf8_file)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, Utf8WithoutMark_Cjk, [] {
+    return file_of("", kCjkLine);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, Utf8WithMark, [] {
+    return file_of("\xEF\xBB\xBF", kUtf8Line);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, Utf16LittleEndian, [] {
+    return utf16_file_of(kUtf8Line);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadDefinition, Windows1252, windows_1252_file)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadDefinition, Utf8WithoutMark, utf8_file)->Unit(benchmark::kMillisecond);
 
 }  // namespace
