@@ -59,7 +59,7 @@ std::string key_line(int slot, std::string_view value) {
 }
 
 bool settings_hold(const MainFormFixture& fixture, int slot, std::string_view value) {
-    return fixture.settings_file().find(key_line(slot, value)) != std::string::npos;
+    return fixture.settings_text().find(key_line(slot, value)) != std::string::npos;
 }
 
 void right_press(TMainForm1& form, int index) {
@@ -135,7 +135,7 @@ class ButtonSetupTest : public QObject {
         QVERIFY(fixture.dir.exists("KQ32.mem"));
         QCOMPARE(QByteArray::fromStdString(fixture.dir.read("KQ32.mem")), file);
         QVERIFY2(settings_hold(fixture, 32, stored_name.toStdString()),
-                 fixture.settings_file().c_str());
+                 fixture.settings_text().c_str());
         QVERIFY(fixture.modal_ui.errors.isEmpty());
     }
 

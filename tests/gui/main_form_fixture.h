@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_codec.h"
 #include "fake_launcher.h"
 #include "fake_registry.h"
 #include "fake_system_info.h"
@@ -41,6 +42,8 @@ class MainFormFixture {
     TMainForm1& form() { return *form_; }
 
     std::string settings_file() const { return dir.exists("plet.ini") ? dir.read("plet.ini") : ""; }
+    // The settings file's text, whichever encoding it was written in.
+    std::string settings_text() const { return decode_file_text(settings_file()); }
 
     TempDir dir;
     ScriptedPrompter prompter;
