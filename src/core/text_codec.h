@@ -51,15 +51,16 @@ std::optional<char32_t> read_utf8_character(std::string_view utf8, std::size_t& 
 // - behind a UTF-16 mark, UTF-16 of that byte order; a lone surrogate and an odd last byte
 //   read as U+FFFD;
 // - no mark, and valid UTF-8 with a byte above 127 (what today's editors save): UTF-8;
-// - anything else: Windows-1252, byte for byte, so every file of the original format reads
+// - anything else: Windows-1252, byte for byte, so every file earlier versions wrote reads
 //   as it always did. Real Windows-1252 text is practically never valid UTF-8.
 // Line breaks are left as they stand.
 DecodedFile decode_file(std::string_view bytes);
 std::string decode_file_text(std::string_view bytes);
 
-// The bytes of the well-formed `utf8` in `encoding`, behind its mark; nothing when they would
-// read back as another text: Windows-1252 that cannot hold a character, or whose bytes would
-// pass for UTF-8 or begin like a mark, and UTF-8 without a mark that begins with U+FEFF.
+// The bytes of the well-formed `utf8` in `encoding`, behind its mark if it has one; nothing
+// when they would read back as another text: Windows-1252 that cannot hold a character, or
+// whose bytes would pass for UTF-8 or begin like a mark, and UTF-8 without a mark that begins
+// with U+FEFF.
 std::optional<std::string> encode_file_text_as(std::string_view utf8, FileEncoding encoding);
 
 // The bytes of a definition file holding `utf8`: Windows-1252 without a mark when that reads
