@@ -1,6 +1,6 @@
 // Reading a 100 MB definition file in each encoding a user's editor may have saved it in. A
 // UTF-8 file without a mark is validated before it is taken as UTF-8; that one pass must keep
-// it close to the Windows-1252 path, which every file the original format wrote takes.
+// it close to the Windows-1252 path, which every file earlier versions wrote takes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
