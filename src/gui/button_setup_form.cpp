@@ -12,8 +12,10 @@
 
 #include "core/app_error.h"
 #include "core/button_setup.h"
+#include "core/ini_file.h"
 #include "core/line_breaks.h"
 #include "core/ports.h"
+#include "gui/character_limit.h"
 #include "gui/clipboard_adapter.h"
 #include "gui/modal_ui.h"
 #include "gui/qt_text.h"
@@ -76,6 +78,9 @@ void TButton_Setup_Form::build_controls() {
     Button_Label_Edit = new QLineEdit(this);
     Button_Label_Edit->setObjectName(QStringLiteral("Button_Label_Edit"));
     Button_Label_Edit->setGeometry(108, 16, 197, 21);
+    // What is shown is what is stored: no longer than the settings file keeps a caption.
+    Button_Label_Edit->setValidator(
+        new CharacterLimit(IniFile::kMaxValueCharacters, Button_Label_Edit));
 
     Button_Text_Label = make_label(this, "Button_Text_Label", "Button Text :", {16, 48});
     Button_Lines_Memo = new QPlainTextEdit(this);

@@ -3,12 +3,16 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWindow>
 
 #include "core/app_error.h"
+#include "core/ini_file.h"
 #include "core/settings_keys.h"
+#include "gui/character_limit.h"
+#include "gui/group_name_edit.h"
 #include "gui/main_form_guard.h"
 #include "gui/paging_icons.h"
 
@@ -23,6 +27,10 @@ constexpr int kButtonWidth = 175;
 constexpr int kButtonHeight = 22;
 constexpr int kDesignedClientWidth = 305;
 constexpr int kDesignedClientHeight = 361;
+constexpr int kHeaderTop = 3;  // also the margin below the last row
+// The smallest client area that still holds the header and one row of buttons as designed.
+constexpr int kMinimumClientWidth = kGridLeft + kButtonWidth + kGridLeft;
+constexpr int kMinimumClientHeight = kGridTop + kButtonHeight + kHeaderTop;
 
 QFont designed_font() {
     QFont font(QStringLiteral("Times New Roman"));
@@ -70,6 +78,7 @@ TMainForm1::TMainForm1(MainFormContext context) : context_(std::move(context)) {
     Timer1.setInterval(50);
     Timer1.setSingleShot(false);
     resize(kDesignedClientWidth, kDesignedClientHeight);
+    setMinimumSize(kMinimumClientWidth, kMinimumClientHeight + menuBar()->sizeHint().height());
 }
 
 TMainForm1::~TMainForm1() = default;
@@ -82,9 +91,12 @@ void TMainForm1::build_header() {
     Previous_Button_Group_SpeedButton =
         make_paging_button(client, "Previous_Button_Group_SpeedButton", "Previous Button Group",
                            PagingDirection::Previous, {26, 3, 22, 23});
-    Button_Group_Name_Edit = new QLineEdit(client);
+    Button_Group_Name_Edit = new GroupNameEdit(client);
     Button_Group_Name_Edit->setObjectName(QStringLiteral("Button_Group_Name_Edit"));
-    Button_Group_Name_Edit->setGeometry(48, 3, 84, 23);
+    // No longer than the settings file keeps a name.
+    Button_Group_Name_Edit->setValidator(
+        new CharacterLimit(IniFile::kMaxValueCharacters, Button_Group_Name_Edit));
+    Button_Group_Name_Edit->setGeometry(48, kHeaderTop, 84, 23);
     Button_Group_Name_Edit->setFont(designed_font());
     Next_Button_Group_SpeedButton =
         make_paging_button(client, "Next_Button_Group_SpeedButton", "Next Button Group",

@@ -13,6 +13,7 @@
 #include "core/legacy_migration.h"
 #include "core/ports.h"
 #include "core/text_command.h"
+#include "core/window_placement.h"
 #include "gui/grid_font.h"
 #include "gui/program_windows.h"
 
@@ -195,6 +196,7 @@ class TMainForm1 final : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
@@ -234,9 +236,12 @@ class TMainForm1 final : public QMainWindow {
     void remember_normal_frame();
     // The grid buttons' font size at this client size, by the layout snapshot.
     int grid_font_size_at(int width, int height) const;
-    void keep_window_reachable();
+    // The stored geometry held to the present screens and to the smallest usable window.
+    ScreenRect held_to_screens(const ScreenRect& stored) const;
     void minimise_application();
     bool ask_close_without_saving();
+    // Reports a failed save at close and tells whether to close all the same.
+    bool close_after_failed_save(const std::string& failure);
     void track_focus_window(QWindow* window);
     bool activation_comes_from_own_window() const;
     void run_text_command(TextCommand command);
@@ -246,6 +251,7 @@ class TMainForm1 final : public QMainWindow {
     ProgramWindows windows_;
     bool shown_once_ = false;
     bool closing_unattended_ = false;
+    bool close_in_progress_ = false;
     // Where the focus is, as last reported: on the main window, on another of the program's
     // windows (a dialog or message box), or elsewhere; and whether the main window last took
     // it from one of the program's own windows.

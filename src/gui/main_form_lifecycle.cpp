@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
 #include <iostream>
@@ -114,11 +116,15 @@ void TMainForm1::read_start_settings(bool& maximise) {
     View_15_to_60_Buttons_OptionClick(
         findChild<QAction*>(QStringLiteral("View_%1_Buttons_Option").arg(view)));
 
-    move(x(), read_integer(settings::window_top_posn));
-    move(read_integer(settings::window_left_posn), y());
-    set_client_width(read_integer(settings::window_ClientWidth));
-    set_outer_height(read_integer(settings::window_Height));
-    keep_window_reachable();
+    // Held to the screens before any of it is applied: a huge stored size would otherwise
+    // be laid out, and a size of nothing would leave no window to see.
+    const ScreenRect placed = held_to_screens(
+        {read_integer(settings::window_left_posn), read_integer(settings::window_top_posn),
+         read_integer(settings::window_ClientWidth), read_integer(settings::window_Height)});
+    move(x(), placed.top);
+    move(placed.left, y());
+    set_client_width(placed.width);
+    set_outer_height(placed.height);
 
     AutoMinimise_after_ButtonPress_Option->setChecked(
         read(settings::AutoMinimise_after_ButtonPress_Option));
@@ -198,28 +204,47 @@ void TMainForm1::ExitOptionClick() {
 
 void TMainForm1::close_unattended() {
     closing_unattended_ = true;
-    if (!close()) {
-        closing_unattended_ = false;
+    if (close_in_progress_) {
+        // The close under way is showing its failure or asking what to do: nobody is there
+        // to answer now, so the box goes and that close ends unattended.
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            box->reject();
+        }
+        return;
     }
+    close();
+    closing_unattended_ = false;
 }
 
 void TMainForm1::closeEvent(QCloseEvent* event) {
+    const QScopedValueRollback<bool> in_progress(close_in_progress_, true);
     try {
+        // A typed group name is kept as a page change keeps it.
+        Save_Group_Name_If_Changed();
         Save_Main_Window_Settings();
         event->accept();
     } catch (const AppError& error) {
-        if (closing_unattended_) {
-            std::cerr << error_box_text(error.what()) << '\n';
-            event->accept();
-            return;
-        }
-        context_.modal_ui.show_application_error(this, to_qstring(error_box_text(error.what())));
-        if (ask_close_without_saving()) {
+        if (close_after_failed_save(error_box_text(error.what()))) {
             event->accept();
         } else {
             event->ignore();
         }
     }
+}
+
+bool TMainForm1::close_after_failed_save(const std::string& failure) {
+    if (!closing_unattended_) {
+        context_.modal_ui.show_application_error(this, to_qstring(failure));
+    }
+    // A close request that comes while the box or the question is open leaves nobody to
+    // answer: it closes them, and the window with them.
+    if (!closing_unattended_ && ask_close_without_saving()) {
+        return true;
+    }
+    if (closing_unattended_) {
+        std::cerr << failure << '\n';
+    }
+    return closing_unattended_;
 }
 
 bool TMainForm1::ask_close_without_saving() {
@@ -246,10 +271,13 @@ void TMainForm1::Save_Main_Window_Settings() {
     if (maximised) {
         showNormal();
     }
+    // Without a window manager another program can squeeze the window below its minimum;
+    // such a size is not kept for the next start.
+    const QSize size = restored.size().expandedTo(minimumSize());
     write_integer(settings::window_top_posn, restored.y() - frame.top());
     write_integer(settings::window_left_posn, restored.x() - frame.left());
-    write_integer(settings::window_ClientWidth, restored.width());
-    write_integer(settings::window_Height, restored.height() + frame.top() + frame.bottom());
+    write_integer(settings::window_ClientWidth, size.width());
+    write_integer(settings::window_Height, size.height() + frame.top() + frame.bottom());
 
     write(settings::AutoMinimise_after_ButtonPress_Option,
           AutoMinimise_after_ButtonPress_Option->isChecked());

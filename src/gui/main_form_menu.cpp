@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -112,6 +114,23 @@ void TMainForm1::build_menu() {
     on(UPPERCASE_Clipboard_Text_Option, [this] { UPPERCASE_Clipboard_Text_OptionClick(); });
     on(lowercase_Clipboard_Text_Option, [this] { lowercase_Clipboard_Text_OptionClick(); });
     on(Titlecase_Clipboard_Text_Option, [this] { Titlecase_Clipboard_Text_OptionClick(); });
+}
+
+// The menu bar takes its Alt keys as shortcuts, but only while the window is the active one;
+// after a dialog closes without a window manager it may not be, and the key arrives here.
+void TMainForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers().testFlag(Qt::AltModifier)) {
+        const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
+        for (QAction* entry : menuBar()->actions()) {
+            if (QKeySequence::mnemonic(entry->text()) == pressed && entry->menu() != nullptr) {
+                menuBar()->setActiveAction(entry);
+                // As the shortcut opens it: ready for the arrow keys on its first item.
+                entry->menu()->setActiveAction(entry->menu()->actions().value(0));
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace zd

@@ -2,33 +2,26 @@
 #include <QScreen>
 #include <vector>
 
-#include "core/window_placement.h"
 #include "gui/main_form.h"
 
 namespace zd {
-namespace {
 
-ScreenRect to_screen_rect(const QRect& rect) {
-    return {rect.left(), rect.top(), rect.width(), rect.height()};
-}
-
-}  // namespace
-
-void TMainForm1::keep_window_reachable() {
+ScreenRect TMainForm1::held_to_screens(const ScreenRect& stored) const {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary == nullptr) {
-        return;
+        return stored;
     }
+    const auto to_screen_rect = [](const QRect& rect) {
+        return ScreenRect{rect.left(), rect.top(), rect.width(), rect.height()};
+    };
     std::vector<ScreenRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) {
         screens.push_back(to_screen_rect(screen->availableGeometry()));
     }
-    const ScreenRect stored = to_screen_rect(frameGeometry());
-    const ScreenRect placed =
-        reachable_window_rect(stored, screens, to_screen_rect(primary->availableGeometry()));
-    if (placed != stored) {
-        move(placed.left, placed.top);
-    }
+    // Widths are the client's, heights the outer ones, as the settings file keeps them.
+    const WindowSize minimum{minimumWidth(), minimumHeight() + frame_height()};
+    return placed_window_rect(stored, screens, to_screen_rect(primary->availableGeometry()),
+                              minimum);
 }
 
 }  // namespace zd

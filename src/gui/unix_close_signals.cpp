@@ -34,8 +34,15 @@ void close_on_termination_signals(QObject& owner, std::function<void()> close) {
     action.sa_handler = forward_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        // One the starter told us to ignore (nohup, a shell's background job) would not have
+        // ended the program, so it stays ignored.
+        struct sigaction inherited {};
+        if (::sigaction(number, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) {
+            continue;
+        }
+        ::sigaction(number, &action, nullptr);
+    }
 }
 
 }  // namespace zd
