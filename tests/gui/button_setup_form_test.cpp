@@ -197,6 +197,45 @@ class ButtonSetupFormTest : public QObject {
         QCOMPARE(closed_with, result);
     }
 
+    // The settings file keeps 2047 characters of a caption; a character beyond the Basic
+    // Multilingual Plane is one character there though two UTF-16 units here.
+    void the_name_field_holds_what_the_settings_file_keeps_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");  // -1: the text is set whole
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("after");
+        const QString face = QString::fromUcs4(U"\U0001F600");
+        const QString full(2047, 'a');
+        QTest::newRow("one more at the limit") << full << 2047 << "b" << full;
+        QTest::newRow("a paste cut to what fits") << QString(2040, 'a') << 2040 << QString(10, 'b')
+                                                  << QString(2040, 'a') + QString(7, 'b');
+        QTest::newRow("a paste inside keeps the text after it") << QString(2045, 'a') << 1 << "bbbb"
+                                                                << "abb" + QString(2044, 'a');
+        QTest::newRow("characters beyond the plane count once")
+            << QString(2045, 'a') << 2045 << face + face + face << QString(2045, 'a') + face + face;
+        QTest::newRow("a character is never split")
+            << QString(2046, 'a') << 2046 << face + face << QString(2046, 'a') + face;
+        QTest::newRow("a text set whole keeps its beginning")
+            << QString() << -1 << QString(2040, 'c') + face.repeated(10) + "tail"
+            << QString(2040, 'c') + face.repeated(7);
+    }
+    void the_name_field_holds_what_the_settings_file_keeps() {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, inserted);
+        QFETCH(QString, after);
+        SetupFormFixture fixture;
+        QLineEdit* field = fixture.form.Button_Label_Edit;
+        if (cursor < 0) {
+            field->setText(inserted);
+        } else {
+            field->setText(before);
+            field->setCursorPosition(cursor);
+            field->insert(inserted);
+        }
+        QCOMPARE(field->text(), after);
+    }
+
     void enter_on_a_focused_tool_runs_that_tool() {
         SetupFormFixture fixture;
         TButton_Setup_Form& form = fixture.form;

@@ -139,6 +139,20 @@ class ButtonSetupTest : public QObject {
         QVERIFY(fixture.modal_ui.errors.isEmpty());
     }
 
+    void a_long_name_is_shown_as_it_is_stored() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        const QString face = QString::fromUcs4(U"\U0001F600");
+        fixture.modal_ui.dialogs.push_back(
+            type_and_close(QString(2040, 'n') + face.repeated(10), "text", int(QDialog::Accepted)));
+        right_press(form, 1);
+        const QString kept = QString(2040, 'n') + face.repeated(7);
+        QCOMPARE(form.caption_of(1), kept);
+        QVERIFY(settings_hold(fixture, 1, zd::to_utf8(kept)));
+        form.Refresh_Button_Grid();
+        QCOMPARE(form.caption_of(1), kept);
+    }
+
     void a_text_without_a_name_is_copied_until_the_grid_is_refreshed() {
         MainFormFixture fixture(ini({"View_15_Buttons_Option=1"}));
         TMainForm1& form = fixture.start();

@@ -1,8 +1,10 @@
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
+#include "core/ini_file.h"
 #include "main_form_fixture.h"
 
 using zd::MessageButton;
@@ -130,6 +132,65 @@ class MainFormCloseTest : public QObject {
         QVERIFY(!form.isVisible());
         QVERIFY(fixture.modal_ui.errors.isEmpty());
         QVERIFY(fixture.prompter.asked.empty());
+    }
+
+    void a_close_request_while_a_failed_save_is_reported_closes_data() {
+        QTest::addColumn<bool>("while_asking");
+        QTest::newRow("while the error is shown") << false;
+        QTest::newRow("while asking whether to close") << true;
+    }
+    void a_close_request_while_a_failed_save_is_reported_closes() {
+        QFETCH(bool, while_asking);
+        MainFormFixture fixture;
+        std::filesystem::create_directory(fixture.dir / "plet.ini");
+        TMainForm1& form = fixture.start();
+        // A termination signal or a log-out comes while the box is open; the box it closes
+        // answers as Esc would.
+        const auto request = [&form] { form.close_unattended(); };
+        if (while_asking) {
+            fixture.prompter.while_open = request;
+        } else {
+            fixture.modal_ui.while_error_open = request;
+        }
+        fixture.prompter.answers = {MessageButton::No};
+        QVERIFY(form.close());
+        QVERIFY(!form.isVisible());
+        QCOMPARE(fixture.prompter.asked.size(), std::size_t{while_asking ? 1U : 0U});
+    }
+
+    void a_typed_group_name_is_kept_at_close_data() {
+        QTest::addColumn<bool>("unattended");
+        QTest::newRow("closed by the user") << false;
+        QTest::newRow("closed by a termination request") << true;
+    }
+    void a_typed_group_name_is_kept_at_close() {
+        QFETCH(bool, unattended);
+        MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
+        TMainForm1& form = fixture.start();
+        form.Button_Group_Name_Edit->clear();
+        QTest::keyClicks(form.Button_Group_Name_Edit, "Invoices");
+        if (unattended) {
+            form.close_unattended();
+        } else {
+            QVERIFY(form.close());
+        }
+        QVERIFY(!form.isVisible());
+        QVERIFY2(
+            fixture.settings_file().find("Button_Group4_Caption=Invoices\r\n") != std::string::npos,
+            fixture.settings_file().c_str());
+    }
+
+    void a_window_squeezed_below_its_minimum_is_saved_at_it() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        // Without a window manager another program can size the native window at will.
+        form.windowHandle()->resize(1, 1);
+        QTRY_COMPARE(form.width(), 1);
+        const int frame = form.frameGeometry().height() - form.height();
+        QVERIFY(form.close());
+        const zd::IniFile saved = zd::IniFile::open(fixture.dir / "plet.ini");
+        QCOMPARE(saved.read_integer("plet", "window_ClientWidth", 0), form.minimumWidth());
+        QCOMPARE(saved.read_integer("plet", "window_Height", 0), form.minimumHeight() + frame);
     }
 
     void always_on_top_chosen_twice_returns_to_the_normal_band() {

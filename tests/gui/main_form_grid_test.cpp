@@ -1,6 +1,8 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -164,6 +166,41 @@ class MainFormGridTest : public QObject {
         form.View_30_Buttons_Option->trigger();
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Stored"));
         QVERIFY(fixture.settings_file().find("Typed") == std::string::npos);
+    }
+
+    // Alt with a letter opens a menu from the name box, never types there; also when the
+    // window is not the active one (as after a dialog closed without a window manager), where
+    // the menu bar's own shortcuts do not act.
+    void alt_keys_in_the_name_box_belong_to_the_menus_data() {
+        QTest::addColumn<bool>("window_active");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+F") << true << int(Qt::Key_F) << "File1";
+        QTest::newRow("Alt+F, window not active") << false << int(Qt::Key_F) << "File1";
+        QTest::newRow("Alt+H, window not active") << false << int(Qt::Key_H) << "HelpMenu";
+        QTest::newRow("Alt+Q, no such menu") << false << int(Qt::Key_Q) << "";
+    }
+    void alt_keys_in_the_name_box_belong_to_the_menus() {
+        QFETCH(bool, window_active);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        QWidget elsewhere;
+        QWidget& active = window_active ? static_cast<QWidget&>(form) : elsewhere;
+        active.show();
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+        form.Button_Group_Name_Edit->setText(QStringLiteral("Typed"));
+        form.Button_Group_Name_Edit->setFocus();
+        QTest::keyClick(form.Button_Group_Name_Edit, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Typed"));
+        auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(opened != nullptr ? opened->objectName() : QString(), menu);
+        if (opened != nullptr) {
+            QCOMPARE(opened->activeAction(), opened->actions().value(0));
+            opened->close();
+        }
     }
 
     void an_unchanged_name_is_not_written() {

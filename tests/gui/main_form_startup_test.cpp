@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "core/ini_file.h"
 #include "main_form_fixture.h"
 
 using zd::TMainForm1;
@@ -170,6 +171,65 @@ class MainFormStartupTest : public QObject {
         MainFormFixture fixture(ini({"window_top_posn=37", "window_left_posn=211"}));
         TMainForm1& form = fixture.start();
         QCOMPARE(form.pos(), QPoint(211, 37));
+    }
+
+    // Whatever the file holds, the window comes up whole on the screen, at least as large as
+    // its minimum, and closes saving values that bring it back the same way.
+    void hostile_stored_geometry_gives_a_usable_window_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("huge width") << "window_ClientWidth=16777215";
+        QTest::newRow("huge height") << "window_Height=16777215";
+        QTest::newRow("every value huge")
+            << "window_top_posn=2147483647|window_left_posn=2147483647|"
+               "window_ClientWidth=2147483647|window_Height=2147483647";
+        QTest::newRow("every value most negative")
+            << "window_top_posn=-2147483648|window_left_posn=-2147483648|"
+               "window_ClientWidth=-2147483648|window_Height=-2147483648";
+        QTest::newRow("zero size") << "window_ClientWidth=0|window_Height=0";
+        QTest::newRow("huge in hexadecimal") << "window_ClientWidth=0x7FFFFFFF";
+        QTest::newRow("four columns, far off")
+            << "View_15_Buttons_Option=0|View_60_Buttons_Option=1|window_top_posn=-99999|"
+               "window_left_posn=99999";
+    }
+    void hostile_stored_geometry_gives_a_usable_window() {
+        QFETCH(QString, keys);
+        std::string text = "[plet]\r\n";
+        for (const QString& line : keys.split('|')) {
+            text += line.toStdString() + "\r\n";
+        }
+        MainFormFixture fixture(text);
+        TMainForm1& form = fixture.start();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // In the file's terms: the frame's corner, the client's width, the outer height. The
+        // frame's side borders are unknown until the window is shown and may stand out.
+        const auto fits = [&](const QRect& window) {
+            return screen.contains(window) && window.width() >= form.minimumWidth() &&
+                   window.height() >= form.minimumHeight();
+        };
+        const auto shown = [&form] {
+            const QRect frame = form.frameGeometry();
+            return QRect(frame.topLeft(), QSize(form.client_width(), frame.height()));
+        };
+        QTRY_VERIFY2(fits(shown()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(shown().x())
+                                                   .arg(shown().y())
+                                                   .arg(shown().width())
+                                                   .arg(shown().height())));
+        QVERIFY(form.close());
+        const zd::IniFile saved = zd::IniFile::open(fixture.dir / "plet.ini");
+        const auto value = [&saved](const char* key) { return saved.read_integer("plet", key, 0); };
+        QVERIFY(fits(QRect(value("window_left_posn"), value("window_top_posn"),
+                           value("window_ClientWidth"), value("window_Height"))));
+    }
+
+    void the_window_is_never_smaller_than_the_header_and_one_row() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        form.resize(1, 1);
+        // Header 3 + 23, a gap of 2, one row of 22, the bottom margin of 3; one column of 175
+        // with its margins of 4.
+        QCOMPARE(form.client_width(), 183);
+        QCOMPARE(form.client_height(), 53);
     }
 
     void damaged_values_fall_back_to_their_defaults() {

@@ -8,6 +8,9 @@ namespace zd::testing {
 MessageButton ScriptedPrompter::ask(MessageKind kind, std::string_view text,
                                     const std::vector<MessageButton>& buttons) {
     asked.push_back({kind, std::string(text), buttons});
+    if (while_open) {
+        while_open();
+    }
     if (answers.empty()) {
         return buttons.empty() ? MessageButton::Ok : buttons.back();
     }
@@ -27,6 +30,9 @@ int ScriptedModalUi::exec(QDialog& dialog) {
 
 void ScriptedModalUi::show_application_error(QWidget*, const QString& text) {
     errors.append(text);
+    if (while_error_open) {
+        while_error_open();
+    }
 }
 
 std::optional<QFont> ScriptedModalUi::choose_font(QWidget*, const QFont& initial) {

@@ -27,6 +27,8 @@ class ScriptedPrompter final : public Prompter {
 
     std::deque<MessageButton> answers;
     std::vector<Asked> asked;
+    // Runs while a box is open, before it is answered (something happening meanwhile).
+    std::function<void()> while_open;
 };
 
 // Plays the user's side of modal dialogs from a queue of scripts, without a modal loop.
@@ -46,6 +48,8 @@ class ScriptedModalUi final : public ModalUi {
     std::deque<std::optional<QColor>> colours;
     std::deque<std::optional<QString>> files;
     QStringList errors;
+    // Runs while an error box is open.
+    std::function<void()> while_error_open;
     QStringList file_chooser_titles;
     QStringList file_chooser_filters;
     std::vector<QFont> fonts_offered;
