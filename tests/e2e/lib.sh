@@ -42,6 +42,40 @@ e2e_start_x() {
     e2e_fail "Xvfb took no connections in 30 s"
 }
 
+# Starts openbox in a home of its own, which keeps the user's configuration and an unwritable
+# home out of the test. Like desktops that prevent focus stealing, it does not focus new
+# windows: the start-up must not wait for that. Ready once it answers for the desktops it
+# manages. The window manager is a test's surroundings, not its subject: when it cannot run on
+# this machine (twice), the test says why and is skipped rather than failed.
+e2e_start_window_manager() {
+    command -v openbox >/dev/null || { echo "openbox is missing: skipped"; exit 77; }
+    if ! e2e_try_openbox && ! e2e_try_openbox; then
+        echo "openbox did not start here: skipped" >&2
+        cat "$E2E_DIR/openbox.log" >&2
+        exit 77
+    fi
+}
+
+e2e_try_openbox() {
+    local home="$E2E_DIR/openbox-home"
+    mkdir -p "$home/config/openbox"
+    if [ -f /etc/xdg/openbox/rc.xml ]; then
+        sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' /etc/xdg/openbox/rc.xml \
+            >"$home/config/openbox/rc.xml"
+    fi
+    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
+        openbox --sm-disable >>"$E2E_DIR/openbox.log" 2>&1 &
+    local pid=$!
+    for _ in $(seq 1 300); do
+        xdotool get_num_desktops >/dev/null 2>&1 && return 0
+        kill -0 "$pid" 2>/dev/null || { wait "$pid" || echo "openbox ended: $?" >>"$E2E_DIR/openbox.log"; return 1; }
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    echo "openbox gave no answer in 30 s" >>"$E2E_DIR/openbox.log"
+    return 1
+}
+
 # Runs the command until it succeeds, for up to five seconds.
 e2e_eventually() {
     for _ in $(seq 1 50); do
@@ -70,9 +104,11 @@ e2e_file_holds() {
 # Copies the program into the temporary directory (its settings and snippets live beside it)
 # and starts it; waits for its window. A configuration home of its own keeps an autostart
 # entry of the user's out of the start-up.
+# Every signal starts at its default, as a desktop starts a program: a script's background job
+# would otherwise ignore SIGINT and SIGQUIT.
 e2e_start_program() {
     cp "$E2E_PROGRAM" "$E2E_DIR/plet"
-    XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/plet" \
+    env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/plet" \
         >"$E2E_DIR/program.log" 2>&1 &
     E2E_APP_PID=$!
     for _ in $(seq 1 100); do

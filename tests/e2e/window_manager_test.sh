@@ -3,39 +3,8 @@
 # size with the same button font, start after start, also when it was closed maximised; and
 # the program's other windows carry their own titles, nothing appended.
 source "$(dirname "$0")/lib.sh"
-command -v openbox >/dev/null || { echo "openbox is missing: skipped"; exit 77; }
-
-# A home of its own keeps the user's configuration and an unwritable home out of the test.
-# Like desktops that prevent focus stealing, it does not focus new windows: the start-up must
-# not wait for that. Ready once it answers for the desktops it manages.
-start_openbox() {
-    local home="$E2E_DIR/openbox-home"
-    mkdir -p "$home/config/openbox"
-    if [ -f /etc/xdg/openbox/rc.xml ]; then
-        sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' /etc/xdg/openbox/rc.xml \
-            >"$home/config/openbox/rc.xml"
-    fi
-    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
-        openbox --sm-disable >>"$E2E_DIR/openbox.log" 2>&1 &
-    local pid=$!
-    for _ in $(seq 1 300); do
-        xdotool get_num_desktops >/dev/null 2>&1 && return 0
-        kill -0 "$pid" 2>/dev/null || { wait "$pid" || echo "openbox ended: $?" >>"$E2E_DIR/openbox.log"; return 1; }
-        sleep 0.1
-    done
-    kill "$pid" 2>/dev/null || true
-    echo "openbox gave no answer in 30 s" >>"$E2E_DIR/openbox.log"
-    return 1
-}
-
 e2e_start_x
-# The window manager is the test's surroundings, not its subject: when it cannot run on this
-# machine (twice), the test says why and is skipped rather than failed.
-if ! start_openbox && ! start_openbox; then
-    echo "openbox did not start here: skipped" >&2
-    cat "$E2E_DIR/openbox.log" >&2
-    exit 77
-fi
+e2e_start_window_manager
 
 geometry='window_top_posn=150
 window_left_posn=200

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Window values in the settings file that no screen can show, on a bare X server: the program
+# still shows a window of sane size and saves sane values.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/hostile_geometry.sh"
+
+e2e_start_x
+hostile_check_every_case "no window manager"
+echo "hostile geometry: passed"
