@@ -145,6 +145,10 @@ e2e_slot_y() {
     echo $((62 + 24 * ($1 - 1)))
 }
 
+# The first group's name box at the default window size: the header's row, left of centre.
+E2E_NAME_BOX_X=100
+E2E_NAME_BOX_Y=35
+
 # A press and release of mouse button $2 on the first column's slot $1.
 e2e_press_slot() {
     xdotool mousemove --window "$E2E_WINDOW" "$E2E_COLUMN_X" "$(e2e_slot_y "$1")" \
