@@ -176,8 +176,8 @@ class MainFormCloseTest : public QObject {
         }
         QVERIFY(!form.isVisible());
         QVERIFY2(
-            fixture.settings_file().find("Button_Group4_Caption=Invoices\r\n") != std::string::npos,
-            fixture.settings_file().c_str());
+            fixture.settings_text().find("Button_Group4_Caption=Invoices\r\n") != std::string::npos,
+            fixture.settings_text().c_str());
     }
 
     void a_window_squeezed_below_its_minimum_is_saved_at_it() {
