@@ -24,9 +24,11 @@ e2e_fail() {
 }
 
 # The server picks a free display itself and names it once it takes connections, so no other
-# server, this test's or a closing one, can be mistaken for it.
-e2e_start_x() {
+# server, this test's or a closing one, can be mistaken for it. A server that fails to start is
+# given one more try: a loaded machine now and then loses one.
+e2e_try_start_x() {
     local display_file="$E2E_DIR/display"
+    : >"$display_file"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     # A loaded machine may take a while.
@@ -36,10 +38,20 @@ e2e_start_x() {
             export DISPLAY=":$(head -n 1 "$display_file")"
             return 0
         fi
-        kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb ended before taking connections"
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || { echo "Xvfb ended before taking connections" >&2; return 1; }
         sleep 0.1
     done
-    e2e_fail "Xvfb took no connections in 30 s"
+    echo "Xvfb took no connections in 30 s" >&2
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+    return 1
+}
+
+e2e_start_x() {
+    e2e_try_start_x && return 0
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+    echo "trying Xvfb once more" >&2
+    e2e_try_start_x || e2e_fail "Xvfb could not be started twice"
 }
 
 # Starts openbox in a home of its own, which keeps the user's configuration and an unwritable
