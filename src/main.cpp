@@ -13,6 +13,7 @@
 #include "platform/platform_launcher.h"
 #include "platform/platform_registry.h"
 #include "platform/platform_system_info.h"
+#include "platform/regular_file_opener.h"
 #include "platform/storage_flush.h"
 #ifndef _WIN32
 #include "gui/unix_close_signals.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     // spares those another running copy of the program is writing right now.
     zd::remove_leftover_temporaries(executable_directory, std::chrono::minutes(1));
     zd::use_storage_flush(zd::flush_file_to_storage);
+    zd::use_regular_file_opener(zd::open_regular_file_for_reading);
     zd::QtPrompter prompter;
     zd::QtModalUi modal_ui;
     zd::PlatformLauncher launcher;

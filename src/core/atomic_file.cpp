@@ -1,6 +1,9 @@
 #include "core/atomic_file.h"
 
+#include <array>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -8,6 +11,7 @@ namespace zd {
 namespace {
 
 StorageFlush storage_flush = nullptr;
+RegularFileOpener regular_file_opener = nullptr;
 
 constexpr std::string_view kTemporaryMark = ".~";
 constexpr std::string_view kTemporaryEnd = ".new";
@@ -49,15 +53,48 @@ bool write_new_file(const std::filesystem::path& file, std::string_view bytes) {
     return static_cast<bool>(out);
 }
 
-// The file a symbolic link names, so that a save replaces that file and the link stays a
-// link; any other path as it is.
-std::filesystem::path file_behind_links(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
-        return path;
+// An entry a new file may be renamed over: none yet, a file, or a FIFO, socket or device,
+// whose name the file takes without anything being written into them.
+bool replaceable(std::filesystem::file_status status) {
+    switch (status.type()) {
+        case std::filesystem::file_type::not_found:
+        case std::filesystem::file_type::regular:
+        case std::filesystem::file_type::fifo:
+        case std::filesystem::file_type::socket:
+        case std::filesystem::file_type::block:
+        case std::filesystem::file_type::character:
+            return true;
+        default:
+            return false;
     }
-    auto target = std::filesystem::weakly_canonical(path, error);
-    return error ? path : target;
+}
+
+// Where a save puts its new file: the file a symbolic link names, so that the link stays a
+// link, when that is a file or none yet; else the entry itself. Nothing where the entry, or
+// what a link names, is a directory (or cannot be told), which is never replaced.
+std::optional<std::filesystem::path> save_target(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto entry = std::filesystem::symlink_status(path, error);
+    if (!std::filesystem::is_symlink(entry)) {
+        return replaceable(entry) ? std::optional(path) : std::nullopt;
+    }
+    const auto named = std::filesystem::status(path, error);
+    if (named.type() == std::filesystem::file_type::regular ||
+        named.type() == std::filesystem::file_type::not_found) {
+        auto target = std::filesystem::weakly_canonical(path, error);
+        return error ? path : target;
+    }
+    return replaceable(named) ? std::optional(path) : std::nullopt;
+}
+
+// Opening only what the name shows to be a regular file leaves a moment in which it can
+// become something else; the platform's opener checks the opened file itself.
+std::FILE* open_when_named_regular(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return nullptr;
+    }
+    return std::fopen(file.string().c_str(), "rb");
 }
 
 }  // namespace
@@ -66,8 +103,16 @@ void use_storage_flush(StorageFlush flush) {
     storage_flush = flush;
 }
 
+void use_regular_file_opener(RegularFileOpener opener) {
+    regular_file_opener = opener;
+}
+
 bool write_file_atomically(const std::filesystem::path& link_or_file, std::string_view bytes) {
-    const auto path = file_behind_links(link_or_file);
+    const auto target = save_target(link_or_file);
+    if (!target) {
+        return false;
+    }
+    const std::filesystem::path& path = *target;
     std::error_code error;
     const auto old_status = std::filesystem::status(path, error);
     const bool replacing = std::filesystem::is_regular_file(old_status);
@@ -94,27 +139,25 @@ bool write_file_atomically(const std::filesystem::path& link_or_file, std::strin
 }
 
 bool read_whole_file(const std::filesystem::path& path, std::string& bytes) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        regular_file_opener != nullptr ? regular_file_opener(path) : open_when_named_regular(path),
+        std::fclose);
+    if (!file) {
+        return false;
+    }
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
     const auto size = std::filesystem::file_size(path, error);
     bytes.clear();
     if (!error) {
         bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(size));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     }
     // The size may have changed since it was asked; take whatever follows too.
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    std::array<char, 65536> chunk{};
+    for (std::size_t got = 0; (got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0;) {
+        bytes.append(chunk.data(), got);
     }
-    return !in.bad();
+    return std::ferror(file.get()) == 0;
 }
 
 int remove_leftover_temporaries(const std::filesystem::path& directory,

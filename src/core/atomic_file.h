@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,10 +10,12 @@ namespace zd {
 
 // Replaces the file at `path` with `bytes` through a new file in the same directory that is
 // renamed over the old one, so a crash or a full disk leaves the old or the new content,
-// never a mix. A symbolic link is written through and stays a link; the new file keeps the
-// old one's permissions, and a read-only file (no write permission for its owner) is
-// refused as a direct write would be. Returns false when any step failed; the old file is
-// then untouched and no temporary file is left behind.
+// never a mix. A symbolic link to a file is written through and stays a link; the new file
+// keeps the old one's permissions, and a read-only file (no write permission for its owner)
+// is refused as a direct write would be. A FIFO, socket or device, or a link to one, is
+// replaced by the new file, never written into: it holds no text to lose. A directory, or a
+// link to one, is refused. Returns false when any step failed; the old file is then untouched
+// and no temporary file is left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Asks the system to put a written file's bytes on the storage device before the rename
@@ -23,7 +26,15 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
 using StorageFlush = bool (*)(const std::filesystem::path& file);
 void use_storage_flush(StorageFlush flush);
 
-// Reads a whole file. Returns false when it cannot be opened or read.
+// Opens a file for reading when it is a regular file, also behind symbolic links; null for
+// anything else, which is never read: a FIFO would wait for a writer, a device may never end.
+// Only the system can tell the kind of a file it has opened, so the platform layer hands its
+// own over at start (use_regular_file_opener); without one the kind is checked by name just
+// before opening.
+using RegularFileOpener = std::FILE* (*)(const std::filesystem::path& file);
+void use_regular_file_opener(RegularFileOpener opener);
+
+// Reads a whole regular file. Returns false when it is none, or cannot be opened or read.
 bool read_whole_file(const std::filesystem::path& path, std::string& bytes);
 
 // Removes from `directory` the temporary files of writes that a crash or a kill interrupted,

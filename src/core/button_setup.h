@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,19 @@ inline constexpr std::string_view kNoNameCaption = "<No Name>";
 // The caption a button shows once its set-up is confirmed: empty when both the typed name
 // and the text are empty, "<No Name>" for a text without a name, else the typed name.
 std::string caption_after_setup(std::string_view typed_name, std::string_view text);
+
+// What the set-up dialog opens with for a slot's definition file.
+struct SetupText {
+    std::string text;
+    // Shown before the dialog opens: the entry is no regular file (a directory, FIFO, socket
+    // or device), whose text cannot be read; the dialog opens all the same, empty, so that the
+    // slot can be given a text again.
+    std::optional<std::string> error;
+};
+
+// Throws AppError "Cannot open file %s" for a regular file that cannot be read, which keeps
+// the dialog shut: confirming it would replace a text the user never saw.
+SetupText read_definition_for_setup(const std::filesystem::path& file);
 
 // The text of a file the user chose to load, read as a definition file is. A file that is
 // gone by now is an error too ("Cannot open file %s"), so the text it would replace is kept.

@@ -82,20 +82,25 @@ void Exchange_Button_Files(FileSystem& file_system, const fs::path& file_a,
     }
 }
 
-bool Exchange_Button_Slots(FileSystem& file_system, const fs::path& executable_directory,
-                           const fs::path& settings_file, const SlotCaption& source,
-                           const SlotCaption& target) {
+ExchangedCaptions Exchange_Button_Slots(FileSystem& file_system,
+                                        const fs::path& executable_directory,
+                                        const fs::path& settings_file, int source, int target) {
     IniFile settings = IniFile::open(settings_file);
-    if (source.slot == target.slot) {
-        settings.write_string(settings::kSection, caption_key(source.slot), source.caption);
+    const auto stored_caption = [&settings](int slot) {
+        return settings.read_string(settings::kSection, caption_key(slot), "");
+    };
+    if (source == target) {
+        ExchangedCaptions kept{stored_caption(source), stored_caption(source)};
+        settings.write_string(settings::kSection, caption_key(source), kept.source);
         settings.save();
-        return false;
+        return kept;
     }
-    settings.write_string(settings::kSection, caption_key(source.slot), target.caption);
-    settings.write_string(settings::kSection, caption_key(target.slot), source.caption);
+    ExchangedCaptions exchanged{stored_caption(target), stored_caption(source)};
+    settings.write_string(settings::kSection, caption_key(source), exchanged.source);
+    settings.write_string(settings::kSection, caption_key(target), exchanged.target);
 
-    const fs::path target_file = definition_file_path(executable_directory, target.slot);
-    const fs::path source_file = definition_file_path(executable_directory, source.slot);
+    const fs::path target_file = definition_file_path(executable_directory, target);
+    const fs::path source_file = definition_file_path(executable_directory, source);
     Exchange_Button_Files(file_system, target_file, source_file);
     try {
         settings.save();
@@ -104,7 +109,7 @@ bool Exchange_Button_Slots(FileSystem& file_system, const fs::path& executable_d
         Exchange_Button_Files(file_system, target_file, source_file);
         throw;
     }
-    return true;
+    return exchanged;
 }
 
 }  // namespace zd

@@ -15,19 +15,20 @@ namespace zd {
 void Exchange_Button_Files(FileSystem& file_system, const std::filesystem::path& file_a,
                            const std::filesystem::path& file_b);
 
-// A grid button's slot and the caption it shows.
-struct SlotCaption {
-    int slot = 0;
-    std::string caption;
+// The captions two slots hold once a drop has exchanged them.
+struct ExchangedCaptions {
+    std::string source;
+    std::string target;
 };
 
-// The drop of `source` on `target`: exchanges the slots' definition files and writes both
-// caption keys with the exchanged captions. A drop on its own slot exchanges nothing and
-// writes its key. On failure (AppError) the files and keys are as they were, so a caption
-// never names another slot's text. True when the on-screen captions are to be exchanged.
-bool Exchange_Button_Slots(FileSystem& file_system,
-                           const std::filesystem::path& executable_directory,
-                           const std::filesystem::path& settings_file, const SlotCaption& source,
-                           const SlotCaption& target);
+// The drop of the button of slot `source` on that of slot `target`: exchanges the slots'
+// definition files and the captions the settings file holds for them, never those on screen,
+// which another running copy of the program may have changed since. A drop on its own slot
+// exchanges nothing and writes its key back as it stands. On failure (AppError) the files and
+// keys are as they were, so a caption never names another slot's text.
+ExchangedCaptions Exchange_Button_Slots(FileSystem& file_system,
+                                        const std::filesystem::path& executable_directory,
+                                        const std::filesystem::path& settings_file, int source,
+                                        int target);
 
 }  // namespace zd

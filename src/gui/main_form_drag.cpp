@@ -138,18 +138,14 @@ void TMainForm1::BitBtn1DragDrop(QObject* sender, QObject* source) {
     const int first_group = Button_Group_SpinEdit.value();
     const std::string target_name = to_utf8(sender->objectName());
     const std::string source_name = to_utf8(source->objectName());
-    const int target_index = grid_index_of(target_name);
-    const int source_index = grid_index_of(source_name);
-    const SlotCaption target{slot_of_grid_button(target_name, first_group),
-                             to_utf8(caption_of(target_index))};
-    const SlotCaption dragged{slot_of_grid_button(source_name, first_group),
-                              to_utf8(caption_of(source_index))};
     guarded([&] {
-        if (Exchange_Button_Slots(context_.file_system, context_.executable_directory,
-                                  settings_path(), dragged, target)) {
-            set_caption(target_index, to_qstring(dragged.caption));
-            set_caption(source_index, to_qstring(target.caption));
-        }
+        const ExchangedCaptions captions =
+            Exchange_Button_Slots(context_.file_system, context_.executable_directory,
+                                  settings_path(), slot_of_grid_button(source_name, first_group),
+                                  slot_of_grid_button(target_name, first_group));
+        // The buttons show what the settings file now holds, whatever they showed before.
+        set_caption(grid_index_of(target_name), to_qstring(captions.target));
+        set_caption(grid_index_of(source_name), to_qstring(captions.source));
     });
 }
 

@@ -29,7 +29,11 @@ void TMainForm1::Setup_Button_Click_Handler_ButtonClick(QPushButton* sender) {
         return;
     }
     setup.Button_Label_Edit->setText(caption_of(grid_index_of(name)));
-    setup.set_text(read_definition(file));
+    const SetupText opening = read_definition_for_setup(file);
+    if (opening.error) {
+        context_.modal_ui.show_application_error(this, to_qstring(error_box_text(*opening.error)));
+    }
+    setup.set_text(opening.text);
     // A failed store shows its error and then the dialog again, still holding what the user
     // typed, to try again or to cancel: the typed text is never dropped unnoticed.
     while (context_.modal_ui.exec(setup) == QDialog::Accepted) {

@@ -166,20 +166,40 @@ class ExchangeButtonSlotsTest : public ::testing::Test {
 TEST_F(ExchangeButtonSlotsTest, DropOnAnEmptySlotMovesTextAndCaption) {
     dir.write("plet.ini", "[plet]\r\nButton3_Caption=Three\r\n");
     dir.write("KQ3.mem", "three");
-    EXPECT_TRUE(Exchange_Button_Slots(files, dir.path(), dir / "plet.ini", {3, "Three"}, {7, ""}));
+    const ExchangedCaptions captions =
+        Exchange_Button_Slots(files, dir.path(), dir / "plet.ini", 3, 7);
     EXPECT_EQ(dir.read("KQ7.mem"), "three");
     EXPECT_FALSE(dir.exists("KQ3.mem"));
     EXPECT_EQ(caption(7), "Three");
     EXPECT_EQ(caption(3), "");
+    EXPECT_EQ(captions.target, "Three");
+    EXPECT_EQ(captions.source, "");
 }
 
 TEST_F(ExchangeButtonSlotsTest, DropOnItselfWritesItsKeyOnly) {
+    dir.write("plet.ini", "[plet]\r\nButton3_Caption=Three\r\n");
     dir.write("KQ3.mem", "three");
-    EXPECT_FALSE(
-        Exchange_Button_Slots(files, dir.path(), dir / "plet.ini", {3, "Three"}, {3, "Three"}));
+    const ExchangedCaptions captions =
+        Exchange_Button_Slots(files, dir.path(), dir / "plet.ini", 3, 3);
     EXPECT_EQ(dir.read("KQ3.mem"), "three");
-    EXPECT_EQ(caption(3), "Three");
     EXPECT_EQ(dir.read("plet.ini"), "[plet]\r\nButton3_Caption=Three\r\n");
+    EXPECT_EQ(captions.source, "Three");
+    EXPECT_EQ(captions.target, "Three");
+}
+
+// The captions come from the settings file, so no caption can be taken from a stale screen.
+TEST_F(ExchangeButtonSlotsTest, CaptionsFollowTheFilesAsStored) {
+    dir.write("plet.ini", "[plet]\r\nButton1_Caption=One\r\nButton2_Caption=Two\r\n");
+    dir.write("KQ1.mem", "one");
+    dir.write("KQ2.mem", "two");
+    const ExchangedCaptions captions =
+        Exchange_Button_Slots(files, dir.path(), dir / "plet.ini", 1, 2);
+    EXPECT_EQ(dir.read("KQ1.mem"), "two");
+    EXPECT_EQ(caption(1), "Two");
+    EXPECT_EQ(dir.read("KQ2.mem"), "one");
+    EXPECT_EQ(caption(2), "One");
+    EXPECT_EQ(captions.source, "Two");
+    EXPECT_EQ(captions.target, "One");
 }
 
 TEST_F(ExchangeButtonSlotsTest, RefusedFilesLeaveTheKeysAlone) {
@@ -187,9 +207,7 @@ TEST_F(ExchangeButtonSlotsTest, RefusedFilesLeaveTheKeysAlone) {
     dir.write("plet.ini", settings);
     write_all(dir, kBoth);
     RefusingFileSystem refusing({2});
-    EXPECT_THROW(
-        Exchange_Button_Slots(refusing, dir.path(), dir / "plet.ini", {3, "Three"}, {7, "Seven"}),
-        AppError);
+    EXPECT_THROW(Exchange_Button_Slots(refusing, dir.path(), dir / "plet.ini", 3, 7), AppError);
     EXPECT_EQ(dir.read("plet.ini"), settings);
     EXPECT_EQ(dir.read("KQ3.mem"), "three");
     EXPECT_EQ(dir.read("KQ7.mem"), "seven");
@@ -198,9 +216,7 @@ TEST_F(ExchangeButtonSlotsTest, RefusedFilesLeaveTheKeysAlone) {
 TEST_F(ExchangeButtonSlotsTest, UnwritableSettingsPutTheFilesBack) {
     fs::create_directory(dir / "plet.ini");
     write_all(dir, kBoth);
-    EXPECT_THROW(
-        Exchange_Button_Slots(files, dir.path(), dir / "plet.ini", {3, "Three"}, {7, "Seven"}),
-        AppError);
+    EXPECT_THROW(Exchange_Button_Slots(files, dir.path(), dir / "plet.ini", 3, 7), AppError);
     EXPECT_EQ(dir.read("KQ3.mem"), "three");
     EXPECT_EQ(dir.read("KQ7.mem"), "seven");
     EXPECT_FALSE(dir.exists("KQ7.tmp"));

@@ -20,6 +20,7 @@
 #include "core/button_store.h"
 #include "core/ini_file.h"
 #include "core/settings_keys.h"
+#include "platform/regular_file_opener.h"
 #include "platform/storage_flush.h"
 
 namespace {
@@ -165,8 +166,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: save_loop prepare|loop|check|save|caption|clean DIR\n";
         return 64;
     }
-    // Saves as the program makes them.
+    // Saves and reads as the program makes them.
     zd::use_storage_flush(zd::flush_file_to_storage);
+    zd::use_regular_file_opener(zd::open_regular_file_for_reading);
     const std::string_view mode = argv[1];
     const std::filesystem::path directory = argv[2];
     if (mode == "prepare") {

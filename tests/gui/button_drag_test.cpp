@@ -75,13 +75,35 @@ class ButtonDragTest : public QObject {
         MainFormFixture fixture(ini({"View_15_Buttons_Option=1"}));
         fixture.dir.write("KQ4.mem", "four");
         TMainForm1& form = start_dragging(fixture);
-        // A caption only on screen: a text saved without a name shows "<No Name>".
+        // A caption only on screen: a text saved without a name shows "<No Name>". The key
+        // is written as the settings file holds it, and the button shows that.
         form.grid_button(4)->setText(QStringLiteral("<No Name>"));
         form.BitBtn1DragDrop(form.grid_button(4), form.grid_button(4));
         QCOMPARE(fixture.dir.read("KQ4.mem"), std::string("four"));
-        QCOMPARE(form.caption_of(4), QStringLiteral("<No Name>"));
-        QVERIFY2(settings_hold(fixture, "Button4_Caption=<No Name>"),
+        QCOMPARE(form.caption_of(4), QString());
+        QVERIFY2(settings_hold(fixture, "Button4_Caption="), fixture.settings_file().c_str());
+    }
+
+    // Copy B of the program defines slot 2 after copy A has shown its grid; A, still showing
+    // slot 2 empty, exchanges slots 1 and 2. A used to write the captions it showed, so B's
+    // caption was lost and its text sat under a blank button.
+    void a_stale_grid_never_blanks_a_caption() {
+        MainFormFixture fixture(ini({"View_15_Buttons_Option=1", "Button1_Caption=One"}));
+        fixture.dir.write("KQ1.mem", "one");
+        TMainForm1& form = start_dragging(fixture);
+        QCOMPARE(form.caption_of(2), QString());
+        fixture.dir.write("plet.ini", ini({"View_15_Buttons_Option=1", "Button1_Caption=One",
+                                           "Button2_Caption=Defined by B"}));
+        fixture.dir.write("KQ2.mem", "text by B");
+
+        form.BitBtn1DragDrop(form.grid_button(2), form.grid_button(1));
+        QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("text by B"));
+        QCOMPARE(fixture.dir.read("KQ2.mem"), std::string("one"));
+        QVERIFY2(settings_hold(fixture, "Button1_Caption=Defined by B"),
                  fixture.settings_file().c_str());
+        QVERIFY(settings_hold(fixture, "Button2_Caption=One"));
+        QCOMPARE(form.caption_of(1), QStringLiteral("Defined by B"));
+        QCOMPARE(form.caption_of(2), QStringLiteral("One"));
     }
 
     void a_leftover_temporary_file_is_kept_and_the_exchange_still_happens() {

@@ -2,11 +2,15 @@
 
 #include <QTest>
 
+#include "core/atomic_file.h"
 #include "gui/program_windows.h"
+#include "platform/regular_file_opener.h"
 
 namespace zd::testing {
 
 MainFormFixture::MainFormFixture(std::string_view settings) {
+    // Files are read as the program reads them.
+    use_regular_file_opener(open_regular_file_for_reading);
     registry.add_key(kTestRunKeyPath);
     if (!settings.empty()) {
         dir.write("plet.ini", settings);

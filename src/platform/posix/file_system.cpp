@@ -49,7 +49,8 @@ std::size_t PlatformFileSystem::count_matching(const std::filesystem::path& dire
 }
 
 ExclusiveOpenResult PlatformFileSystem::probe_exclusive_open(const std::filesystem::path& file) {
-    const int descriptor = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    // Without waiting, should a FIFO stand at the path.
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         return errno == ENOENT || errno == ENOTDIR ? ExclusiveOpenResult::NotFound
                                                    : ExclusiveOpenResult::Failed;
