@@ -2,12 +2,14 @@
 #include <QFileInfo>
 
 #include "core/atomic_file.h"
+#include "gui/bring_to_front.h"
 #include "gui/main_form.h"
 #include "gui/modal_ui.h"
 #include "gui/program_icon.h"
 #include "gui/program_windows.h"
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
+#include "platform/folder_lock.h"
 #include "platform/host_system.h"
 #include "platform/platform_file_system.h"
 #include "platform/platform_launcher.h"
@@ -26,6 +28,12 @@ int main(int argc, char* argv[]) {
 
     const QFileInfo executable(QApplication::applicationFilePath());
     const std::filesystem::path executable_directory(executable.absolutePath().toStdU16String());
+    const zd::FolderLock folder_lock(executable_directory / zd::kFolderLockFileName);
+    if (folder_lock.state() == zd::FolderLock::State::HeldElsewhere) {
+        // The copy already running on this folder comes forward in place of a second one.
+        zd::call_lock_holder(folder_lock.file());
+        return 0;
+    }
     // Saves cut short by a crash or a kill leave their new copies behind; a minute's age
     // spares those another running copy of the program is writing right now.
     zd::remove_leftover_temporaries(executable_directory, std::chrono::minutes(1));
@@ -50,6 +58,10 @@ int main(int argc, char* argv[]) {
 #endif
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &main_form,
                      close_unattended);
+
+    if (folder_lock.state() == zd::FolderLock::State::Held) {
+        zd::bring_to_front_when_touched(main_form, folder_lock.file());
+    }
 
     main_form.show();
     return QApplication::exec();

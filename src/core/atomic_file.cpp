@@ -70,8 +70,9 @@ bool replaceable(std::filesystem::file_status status) {
 }
 
 // Where a save puts its new file: the file a symbolic link names, so that the link stays a
-// link, when that is a file or none yet; else the entry itself. Nothing where the entry, or
-// what a link names, is a directory (or cannot be told), which is never replaced.
+// link; else the entry itself, also a link to nothing, so that nothing is ever created
+// outside the folder. Nothing where the entry, or what a link names, is a directory (or
+// cannot be told), which is never replaced.
 std::optional<std::filesystem::path> save_target(const std::filesystem::path& path) {
     std::error_code error;
     const auto entry = std::filesystem::symlink_status(path, error);
@@ -79,9 +80,8 @@ std::optional<std::filesystem::path> save_target(const std::filesystem::path& pa
         return replaceable(entry) ? std::optional(path) : std::nullopt;
     }
     const auto named = std::filesystem::status(path, error);
-    if (named.type() == std::filesystem::file_type::regular ||
-        named.type() == std::filesystem::file_type::not_found) {
-        auto target = std::filesystem::weakly_canonical(path, error);
+    if (std::filesystem::is_regular_file(named)) {
+        auto target = std::filesystem::canonical(path, error);
         return error ? path : target;
     }
     return replaceable(named) ? std::optional(path) : std::nullopt;

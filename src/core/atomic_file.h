@@ -12,9 +12,9 @@ namespace zd {
 // renamed over the old one, so a crash or a full disk leaves the old or the new content,
 // never a mix. A symbolic link to a file is written through and stays a link; the new file
 // keeps the old one's permissions, and a read-only file (no write permission for its owner)
-// is refused as a direct write would be. A FIFO, socket or device, or a link to one, is
-// replaced by the new file, never written into: it holds no text to lose. A directory, or a
-// link to one, is refused. Returns false when any step failed; the old file is then untouched
+// is refused as a direct write would be. A FIFO, socket or device, a link to one or a link
+// to nothing is replaced by the new file, never written into or through: it holds no text to
+// lose. A directory, or a link to one, is refused. Returns false when any step failed; the old file is then untouched
 // and no temporary file is left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 

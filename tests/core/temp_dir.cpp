@@ -22,8 +22,12 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
     std::error_code ignored;
-    // Tests may have made entries read-only; give the rights back so removal succeeds.
+    // Tests may have made entries read-only; give the rights back so removal succeeds. A link
+    // is left alone: the rights would be given to what it names, perhaps outside the folder.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
+        if (entry.is_symlink(ignored)) {
+            continue;
+        }
         std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
     }

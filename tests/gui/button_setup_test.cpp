@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -348,14 +350,53 @@ class ButtonSetupTest : public QObject {
         QVERIFY(settings_hold(fixture, 1, ""));
     }
 
-    void an_unreadable_definition_stops_before_the_dialog() {
+    // A directory or a FIFO where the definition file should be: the press reports it at once
+    // and the dialog still opens, empty under the caption, so that the slot can be repaired.
+    // OK puts a regular file in a FIFO's place; a directory is never replaced, so OK reports
+    // that and the dialog comes back.
+    void a_special_definition_file_is_reported_and_the_dialog_opens_empty_data() {
+        QTest::addColumn<bool>("directory");
+        QTest::newRow("directory") << true;
+        QTest::newRow("FIFO") << false;
+    }
+
+    void a_special_definition_file_is_reported_and_the_dialog_opens_empty() {
+        QFETCH(bool, directory);
         MainFormFixture fixture(ini({"Button1_Caption=One"}));
-        std::filesystem::create_directory(fixture.dir / "KQ1.mem");
+        const auto file = fixture.dir / "KQ1.mem";
+        if (directory) {
+            std::filesystem::create_directory(file);
+        } else {
+            QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+        }
         TMainForm1& form = fixture.start();
+        QString shown_name;
+        std::string shown_text;
+        fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
+            record(shown_name, shown_text, 0)(dialog);
+            return type_and_close("Repaired", "new text", int(QDialog::Accepted))(dialog);
+        });
+        if (directory) {
+            fixture.modal_ui.dialogs.push_back(type_and_close("", "", int(QDialog::Rejected)));
+        }
         right_press(form, 1);
-        QCOMPARE(fixture.modal_ui.errors,
-                 QStringList{error_text("Cannot open file", fixture.dir / "KQ1.mem")});
-        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+        QStringList expected{error_text("Cannot open file", file)};
+        if (directory) {
+            expected << error_text("Cannot create file", file);
+        }
+        QCOMPARE(fixture.modal_ui.errors, expected);
+        QCOMPARE(shown_name, QStringLiteral("One"));
+        QCOMPARE(shown_text, std::string());
+        QVERIFY(fixture.modal_ui.dialogs.empty());
+        if (directory) {
+            QVERIFY(std::filesystem::is_directory(file));
+            QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+            QVERIFY(settings_hold(fixture, 1, "One"));
+        } else {
+            QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("new text"));
+            QCOMPARE(form.caption_of(1), QStringLiteral("Repaired"));
+            QVERIFY(settings_hold(fixture, 1, "Repaired"));
+        }
     }
 
     void a_failed_definition_write_keeps_what_the_user_typed() {

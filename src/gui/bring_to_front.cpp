@@ -1,0 +1,48 @@
+#include "gui/bring_to_front.h"
+
+#include <QApplication>
+#include <QFileSystemWatcher>
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdint>
+
+#if QT_CONFIG(xcb)
+#include "platform/x11_activation.h"
+#endif
+
+namespace zd {
+namespace {
+
+void activate(QWidget& window) {
+#if QT_CONFIG(xcb)
+    // The toolkit asks with the time of the last input it saw, which loses against any
+    // window focused since.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr && x11->connection() != nullptr) {
+        activate_x11_window(x11->connection(), static_cast<std::uint32_t>(window.winId()));
+        return;
+    }
+#endif
+    window.activateWindow();
+}
+
+}  // namespace
+
+void bring_to_front(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.raise();
+    QWidget* dialog = QApplication::activeModalWidget();
+    QWidget& front = dialog != nullptr ? *dialog : window;
+    front.raise();
+    activate(front);
+}
+
+void bring_to_front_when_touched(QWidget& window, const std::filesystem::path& watched_file) {
+    // The window owns the watcher as its child.
+    auto* watcher = new QFileSystemWatcher(&window);
+    watcher->addPath(QString::fromStdU16String(watched_file.u16string()));
+    QObject::connect(watcher, &QFileSystemWatcher::fileChanged, &window,
+                     [&window] { bring_to_front(window); });
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+}  // namespace zd
