@@ -9,8 +9,7 @@
 namespace zd {
 
 std::FILE* open_regular_file_for_reading(const std::filesystem::path& file) {
-    // Others may go on reading, writing and renaming meanwhile, as with any file the program
-    // reads: a save by another program is never refused for it.
+    // Others may go on reading, writing and deleting meanwhile: the read takes a moment only.
     const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
