@@ -14,8 +14,8 @@ namespace zd {
 // keeps the old one's permissions, and a read-only file (no write permission for its owner)
 // is refused as a direct write would be. A FIFO, socket or device, a link to one or a link
 // to nothing is replaced by the new file, never written into or through: it holds no text to
-// lose. A directory, or a link to one, is refused. Returns false when any step failed; the old file is then untouched
-// and no temporary file is left behind.
+// lose. A directory, or a link to one, is refused. Returns false when any step failed; the
+// old file is then untouched and no temporary file is left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Asks the system to put a written file's bytes on the storage device before the rename

@@ -23,7 +23,8 @@ window_of_other() {
     done
     return 1
 }
-other_window=$(e2e_eventually window_of_other) || e2e_fail "the other program's window did not appear"
+other_window=$(e2e_eventually window_of_other) ||
+    e2e_fail "the other program's window did not appear"
 xdotool windowraise "$other_window" windowfocus --sync "$other_window"
 
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
@@ -36,7 +37,8 @@ e2e_eventually focused "$other_window" || e2e_fail "the other program's window t
 above "$other_window" "$first_window" || e2e_fail "the other program's window is not on top"
 
 first_pid=$E2E_APP_PID
-XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/plet" >>"$E2E_DIR/program.log" 2>&1 &
+XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/plet" \
+    >>"$E2E_DIR/program.log" 2>&1 &
 E2E_APP_PID=$!
 e2e_wait_for_program_end
 E2E_APP_PID=$first_pid

@@ -6,12 +6,12 @@ source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }
 
 e2e_start_x
-printf '[plet]\r\nView_15_Buttons_Option=1\r\nButton1_Caption=Pipe\r\nButton2_Caption=Greeting\r\n' \
-    >"$E2E_DIR/plet.ini"
+printf '[plet]\r\nButton1_Caption=Pipe\r\nButton2_Caption=Greeting\r\n' >"$E2E_DIR/plet.ini"
 mkfifo "$E2E_DIR/KQ1.mem"
 printf 'Hello' >"$E2E_DIR/KQ2.mem"
 e2e_start_program
-e2e_eventually e2e_visible_window '^Zadudeded v5.0F$' >/dev/null || e2e_fail "the window is not shown"
+e2e_eventually e2e_visible_window '^Zadudeded v5.0F$' >/dev/null ||
+    e2e_fail "the window is not shown"
 
 # The error box carries the program's title, as the main window does.
 error_box() {
