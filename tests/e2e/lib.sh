@@ -149,6 +149,17 @@ e2e_wait_for_program_end() {
     e2e_fail "the program did not end"
 }
 
+# Starts the program once more in its folder while the first copy runs, and waits for this
+# second copy to end, which it must do cleanly.
+e2e_start_second_copy() {
+    local first_pid=$E2E_APP_PID
+    env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/plet" \
+        >>"$E2E_DIR/program.log" 2>&1 &
+    E2E_APP_PID=$!
+    e2e_wait_for_program_end
+    E2E_APP_PID=$first_pid
+}
+
 # The first column's slot $1 (1 to 15) in the main window: at the default window height the
 # grid is scaled so that its rows lie 24 pixels apart, the first centred 62 pixels below the
 # window's top.

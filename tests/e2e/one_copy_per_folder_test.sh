@@ -12,7 +12,7 @@ first_window=$E2E_WINDOW
 # Another program's window over it, focused: a copy of the program in a folder of its own.
 mkdir "$E2E_DIR/other"
 cp "$E2E_PROGRAM" "$E2E_DIR/other/plet"
-XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/other/plet" \
+env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/other/plet" \
     >"$E2E_DIR/other.log" 2>&1 &
 other_pid=$!
 window_of_other() {
@@ -36,12 +36,7 @@ above() {
 e2e_eventually focused "$other_window" || e2e_fail "the other program's window took no focus"
 above "$other_window" "$first_window" || e2e_fail "the other program's window is not on top"
 
-first_pid=$E2E_APP_PID
-XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/plet" \
-    >>"$E2E_DIR/program.log" 2>&1 &
-E2E_APP_PID=$!
-e2e_wait_for_program_end
-E2E_APP_PID=$first_pid
+e2e_start_second_copy
 e2e_eventually focused "$first_window" ||
     e2e_fail "the running copy's window was not activated (focus: $(xdotool getwindowfocus))"
 above "$first_window" "$other_window" || e2e_fail "the running copy's window was not raised"
