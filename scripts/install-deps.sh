@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when one is missing.
+# Installs Debian packages, only those missing: the ones named, or by default those the Linux
+# build and its tests need. Usage: scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth xdotool xclip x11-utils openbox fonts-liberation clang
           libclang-rt-dev desktop-file-utils)
+[ $# -eq 0 ] || packages=("$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

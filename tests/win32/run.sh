@@ -5,18 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build/win32}"
 
-packages=(cmake g++-mingw-w64-x86-64-posix wine64 googletest)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+bash "$root/scripts/install-deps.sh" cmake g++-mingw-w64-x86-64-posix wine64 googletest
 
 # Set before building too: nothing here may wait on a dialog or reach a real prefix.
 WINEPREFIX="$(mktemp -d)"
@@ -30,7 +19,7 @@ trap cleanup EXIT
 # No build type: no optimising and no debug information keeps the static test programs quick
 # to compile and link.
 cmake -S "$root/tests/win32" -B "$build" -DCMAKE_BUILD_TYPE= \
-      -DCMAKE_TOOLCHAIN_FILE="$root/tests/win32/mingw-toolchain.cmake" >/dev/null
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-toolchain.cmake" >/dev/null
 cmake --build "$build" -j2
 
 # A server that stays up between the test programs keeps each start short.
