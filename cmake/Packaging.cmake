@@ -1,16 +1,18 @@
-# The portable folder: the program, its readme, the catalogue, the icons and the script that
-# adds the program to the user's applications menu. Nothing here is named like the user's
-# own plet.ini or KQ<n>.mem, so unpacking a new version over an old folder keeps them.
+# The portable folder: the program, its readme and the catalogue; on Linux also the icons and
+# the script that adds the program to the user's applications menu (on Windows the icon is
+# inside plet.exe). Nothing here is named like the user's own plet.ini or KQ<n>.mem, so
+# unpacking a new version over an old folder keeps them.
 
 install(TARGETS plet RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/plet.txt ${PROJECT_SOURCE_DIR}/docs/catalog.txt
         DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/zadudeded.svg
-        DESTINATION icons)
-foreach(size 16 32 48 64 128 256)
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/zadudeded-${size}.png DESTINATION icons)
-endforeach()
 if(NOT WIN32)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/zadudeded.svg
+            DESTINATION icons)
+    foreach(size 16 32 48 64 128 256)
+        install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/zadudeded-${size}.png
+                DESTINATION icons)
+    endforeach()
     install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/install-desktop-entry.sh DESTINATION .)
 endif()
 
@@ -18,11 +20,13 @@ set(CPACK_PACKAGE_NAME "Zadudeded")
 set(CPACK_PACKAGE_VERSION "${ZADUDEDED_VERSION_TEXT}")
 set(CPACK_PACKAGE_VENDOR "Zadudeded")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Text snippets behind a grid of buttons")
-set(CPACK_PACKAGE_FILE_NAME "Zadudeded-${ZADUDEDED_VERSION_TEXT}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 if(WIN32)
+    set(CPACK_PACKAGE_FILE_NAME "Zadudeded-${ZADUDEDED_VERSION_TEXT}-win64")
     set(CPACK_GENERATOR "ZIP")
 else()
+    set(CPACK_PACKAGE_FILE_NAME
+        "Zadudeded-${ZADUDEDED_VERSION_TEXT}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
     set(CPACK_GENERATOR "TGZ")
 endif()
 include(CPack)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows release with MinGW-w64 against a static Qt 6: one plet.exe that needs
 # no DLL beyond Windows' own, at build/windows/src/gui/plet.exe (the readme and the catalogue
-# beside it).
+# beside it), and the portable zip of the three, build/windows/Zadudeded-<version>-win64.zip.
 #
 # The static Qt comes from a packed qt6.4.2-mingw64-static.tar.xz, the first found of:
 # $ZADUDEDED_QT_MINGW_ARCHIVE, ../shared/toolchains/ beside the source folder,
@@ -91,4 +91,7 @@ if [ -f build/windows/CMakeCache.txt ] &&
 fi
 cmake --preset windows "${fresh[@]}" >/dev/null
 cmake --build --preset windows --target plet
-echo "Built: $root/build/windows/src/gui/plet.exe"
+(cd build/windows && cpack >/dev/null)
+package=$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' build/windows/CPackConfig.cmake)
+echo "The program: $root/build/windows/src/gui/plet.exe"
+echo "The portable zip: $root/build/windows/$package.zip"
