@@ -11,19 +11,15 @@
 #include "gui/button_setup_form.h"
 #include "gui/qt_text.h"
 #include "main_form_fixture.h"
+#include "platform_break.h"
 
 using zd::TButton_Setup_Form;
 using zd::TMainForm1;
 using zd::testing::ini;
+using zd::testing::kPlatformBreak;
 using zd::testing::MainFormFixture;
 
 namespace {
-
-#ifdef _WIN32
-constexpr const char* kPlatformBreak = "\r\n";
-#else
-constexpr const char* kPlatformBreak = "\n";
-#endif
 
 QString clipboard_text() {
     return QApplication::clipboard()->text();

@@ -15,10 +15,12 @@
 #include "gui/button_setup_form.h"
 #include "gui/qt_text.h"
 #include "main_form_fixture.h"
+#include "platform_break.h"
 
 using zd::TButton_Setup_Form;
 using zd::TMainForm1;
 using zd::testing::ini;
+using zd::testing::kPlatformBreak;
 using zd::testing::MainFormFixture;
 using DialogScript = zd::testing::ScriptedModalUi::DialogScript;
 
@@ -163,7 +165,7 @@ class ButtonSetupTest : public QObject {
         right_press(form, 4);
         QCOMPARE(form.caption_of(4), QStringLiteral("<No Name>"));
         QTest::mousePress(form.grid_button(4), Qt::LeftButton);
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("nameless\n"));
+        QCOMPARE(QApplication::clipboard()->text(), "nameless" + kPlatformBreak);
 
         form.Next_Button_Group_SpeedButtonClick();
         form.Previous_Button_Group_SpeedButtonClick();
@@ -203,7 +205,8 @@ class ButtonSetupTest : public QObject {
         QCOMPARE(shown_text, std::string("caf\xC3\xA9\xC2\xA0\r\nend\r\n"));
         QCOMPARE(fixture.dir.read("KQ1.mem"), bytes);
         QTest::mousePress(form.grid_button(1), Qt::LeftButton);
-        QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("caf\u00e9\u00a0\nend\n"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString::fromUtf8("caf\u00e9\u00a0") + kPlatformBreak + "end" + kPlatformBreak);
     }
 
     void load_from_file_replaces_the_text() {

@@ -5,19 +5,11 @@
 #include <QTest>
 
 #include "gui/clipboard_adapter.h"
+#include "platform_break.h"
 
 using zd::read_clipboard_text;
 using zd::write_clipboard_text;
-
-namespace {
-
-#ifdef _WIN32
-const QString kPlatformBreak = QStringLiteral("\r\n");
-#else
-const QString kPlatformBreak = QStringLiteral("\n");
-#endif
-
-}  // namespace
+using zd::testing::kPlatformBreak;
 
 class ClipboardAdapterTest : public QObject {
     Q_OBJECT

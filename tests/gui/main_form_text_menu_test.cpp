@@ -8,17 +8,13 @@
 
 #include "gui/qt_text.h"
 #include "main_form_fixture.h"
+#include "platform_break.h"
 
 using zd::TMainForm1;
+using zd::testing::kPlatformBreak;
 using zd::testing::MainFormFixture;
 
 namespace {
-
-#ifdef _WIN32
-const QString kPlatformBreak = QStringLiteral("\r\n");
-#else
-const QString kPlatformBreak = QStringLiteral("\n");
-#endif
 
 const QStringList kCommands = {
     QStringLiteral("SortClipboardText1"),

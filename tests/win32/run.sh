@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Cross-builds the core, the Windows backends and their tests with MinGW-w64 and runs them
-# under Wine in a throwaway prefix. Usage: tests/win32/run.sh [build directory]
+# Cross-builds the core, the Windows backends, the windows and their tests with MinGW-w64 (the
+# windows against the static Qt of scripts/qt-mingw.sh) and runs them under Wine in a throwaway
+# prefix. Usage: tests/win32/run.sh [build directory]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${1:-$root/build/win32}"
+build="${1:-$root/build/windows-tests}"
 
-bash "$root/scripts/install-deps.sh" cmake g++-mingw-w64-x86-64-posix wine64 googletest
+bash "$root/scripts/install-deps.sh" cmake ninja-build g++-mingw-w64-x86-64-posix wine64 \
+    googletest qt6-base-dev qt6-base-dev-tools fonts-liberation
+qt_prefix=$(bash "$root/scripts/qt-mingw.sh")
 
 # Set before building too: nothing here may wait on a dialog or reach a real prefix.
 WINEPREFIX="$(mktemp -d)"
@@ -18,13 +21,14 @@ trap cleanup EXIT
 
 # No build type: no optimising and no debug information keeps the static test programs quick
 # to compile and link.
-cmake -S "$root/tests/win32" -B "$build" -DCMAKE_BUILD_TYPE= \
-      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-toolchain.cmake" >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-toolchain.cmake" \
+      -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr -DZADUDEDED_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j2
 
 # A server that stays up between the test programs keeps each start short.
 wineserver -p
-wineboot --init >/dev/null 2>&1
+timeout 120 wineboot --init >/dev/null 2>&1
 
 # Wine's own errors are shown from here on, so a program it failed to start says why.
 export WINEDEBUG=fixme-all
