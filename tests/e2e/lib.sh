@@ -3,7 +3,8 @@
 set -euo pipefail
 
 E2E_PROGRAM=${1:?usage: $0 PATH_TO_PLET}
-E2E_DIR=$(mktemp -d /tmp/zadudeded-e2e.XXXXXX)
+# E2E_TMPDIR, when set, names where the test's directory is made (a Wine drive, say).
+E2E_DIR=$(mktemp -d "${E2E_TMPDIR:-/tmp}/zadudeded-e2e.XXXXXX")
 E2E_XVFB_PID=""
 E2E_APP_PID=""
 
@@ -88,9 +89,10 @@ e2e_try_openbox() {
     return 1
 }
 
-# Runs the command until it succeeds, for up to five seconds.
+# Runs the command until it succeeds, for up to E2E_WAIT_SECONDS (five unless set).
+E2E_WAIT_SECONDS=5
 e2e_eventually() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 $((E2E_WAIT_SECONDS * 10))); do
         "$@" && return 0
         sleep 0.1
     done
@@ -132,21 +134,21 @@ e2e_start_program() {
     e2e_fail "the main window did not appear"
 }
 
+e2e_program_ended() {
+    ! kill -0 "$E2E_APP_PID" 2>/dev/null
+}
+
 # Waits for the program to end, which it must do cleanly (a sanitizer's report ends it with
-# status 1).
+# status 1); ending takes longer than other steps, so it gets twice their time.
 e2e_wait_for_program_end() {
-    for _ in $(seq 1 100); do
-        if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
-            local status=0
-            wait "$E2E_APP_PID" || status=$?
-            E2E_APP_PID=""
-            [ "$status" -eq 0 ] && return 0
-            cat "$E2E_DIR/program.log" >&2
-            e2e_fail "the program ended with status $status"
-        fi
-        sleep 0.1
-    done
-    e2e_fail "the program did not end"
+    E2E_WAIT_SECONDS=$((E2E_WAIT_SECONDS * 2)) e2e_eventually e2e_program_ended ||
+        e2e_fail "the program did not end"
+    local status=0
+    wait "$E2E_APP_PID" || status=$?
+    E2E_APP_PID=""
+    [ "$status" -eq 0 ] && return 0
+    cat "$E2E_DIR/program.log" >&2
+    e2e_fail "the program ended with status $status"
 }
 
 # Starts the program once more in its folder while the first copy runs, and waits for this
@@ -161,11 +163,12 @@ e2e_start_second_copy() {
 }
 
 # The first column's slot $1 (1 to 15) in the main window: at the default window height the
-# grid is scaled so that its rows lie 24 pixels apart, the first centred 62 pixels below the
-# window's top.
+# grid is scaled so that its rows lie E2E_ROW_PITCH pixels apart, the first centred 62 pixels
+# below the window's top.
 E2E_COLUMN_X=60
+E2E_ROW_PITCH=24
 e2e_slot_y() {
-    echo $((62 + 24 * ($1 - 1)))
+    echo $((62 + E2E_ROW_PITCH * ($1 - 1)))
 }
 
 # The first group's name box at the default window size: the header's row, left of centre.

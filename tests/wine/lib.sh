@@ -1,0 +1,88 @@
+# Shared steps of the tests under Wine, on top of the end-to-end tests' own: the real plet.exe
+# in a folder of its own on drive C of the run's Wine prefix, on the run's X server.
+# tests/wine/run.sh sets DISPLAY, WINEPREFIX and WINE_TOOLS (the Windows helper programs).
+: "${WINEPREFIX:?run the tests under Wine through tests/wine/run.sh}"
+: "${WINE_TOOLS:?run the tests under Wine through tests/wine/run.sh}"
+E2E_TMPDIR="$WINEPREFIX/drive_c"
+# shellcheck source=../e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+
+# Wine starts programs and windows more slowly than the desktop does.
+E2E_WAIT_SECONDS=30
+# Wine's menu bar leaves less of the default window height to the grid.
+E2E_ROW_PITCH=23
+# Every Wine process is bounded: a fatal error can leave one hanging instead of ending it.
+WINE_RUN_LIMIT=150
+
+# The case's folder as the Windows program sees it: C:\zadudeded-e2e.XXXXXX.
+WINE_DIR='C:\'"${E2E_DIR##*/}"
+
+wine_cleanup() {
+    if [ -n "$E2E_APP_PID" ]; then
+        # timeout passes the signal on to the Windows program.
+        kill "$E2E_APP_PID" 2>/dev/null || true
+        wait "$E2E_APP_PID" 2>/dev/null || true
+        E2E_APP_PID=""
+    fi
+    e2e_cleanup
+}
+trap wine_cleanup EXIT
+
+wine_main_window_shown() {
+    E2E_WINDOW=$(e2e_visible_window '^Zadudeded v5\.0F$')
+}
+
+wine_shown_or_ended() {
+    wine_main_window_shown || e2e_program_ended
+}
+
+# Starts the program in the case's folder (its settings and snippets live beside it) and waits
+# for its main window. Wine now and then fails to start a program at all: one that ends before
+# showing its window is started once more, and fails the case when it does so again.
+wine_start_program() {
+    cp "$E2E_PROGRAM" "$E2E_DIR/plet.exe"
+    local attempt status
+    for attempt in 1 2; do
+        (cd "$E2E_DIR" && exec timeout -k 5 "$WINE_RUN_LIMIT" wine plet.exe) \
+            >>"$E2E_DIR/program.log" 2>&1 &
+        E2E_APP_PID=$!
+        e2e_eventually wine_shown_or_ended || true
+        if ! e2e_program_ended; then
+            wine_main_window_shown && return 0
+            cat "$E2E_DIR/program.log" >&2
+            e2e_fail "the main window did not appear in $E2E_WAIT_SECONDS s"
+        fi
+        status=0
+        wait "$E2E_APP_PID" || status=$?
+        E2E_APP_PID=""
+        echo "plet.exe ended with status $status before showing its window (start $attempt)" >&2
+    done
+    cat "$E2E_DIR/program.log" >&2
+    e2e_fail "plet.exe ended before showing its window, twice"
+}
+
+# Runs one of the Windows helper programs (tests/wine/*.cpp) with the arguments given.
+wine_tool() {
+    timeout -k 5 "$WINE_RUN_LIMIT" wine "$WINE_TOOLS/$1.exe" "${@:2}"
+}
+
+wine_box_closed() {
+    ! xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"
+}
+
+# Answers the message box titled $1 (a pattern) with the keys that follow and waits until that
+# box has closed; the next box may carry the same title.
+wine_answer_box() {
+    local box
+    box=$(e2e_eventually e2e_visible_window "$1") || e2e_fail "no message box titled '$1'"
+    xdotool windowfocus --sync "$box"
+    xdotool key --delay 100 "${@:2}"
+    e2e_eventually wine_box_closed "$1" "$box" || e2e_fail "the box titled '$1' did not close"
+}
+
+# Ends the program through File > Exit, as a user does; it must end cleanly.
+wine_exit_program() {
+    xdotool windowfocus --sync "$E2E_WINDOW"
+    xdotool key --delay 100 alt+f x
+    e2e_wait_for_program_end
+}

@@ -1,0 +1,79 @@
+// Reads back, through Windows' own functions, what the program left for other Windows programs,
+// and prints it as UTF-8 exactly as read:
+//   windows_reader profile FILE SECTION KEY   the value GetPrivateProfileStringW gives
+//   windows_reader clipboard                  the clipboard's Unicode text
+// Exit status 2 when there is nothing to print (no such key, no text on the clipboard).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool print_utf8(std::wstring_view text) {
+    std::string bytes;
+    if (!text.empty()) {
+        const int length = ::WideCharToMultiByte(
+            CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+        bytes.resize(static_cast<std::size_t>(length));
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                              length, nullptr, nullptr);
+    }
+    DWORD written = 0;
+    return ::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(),
+                       static_cast<DWORD>(bytes.size()), &written, nullptr) != 0 &&
+           written == bytes.size();
+}
+
+int print_profile_string(const wchar_t* file, const wchar_t* section, const wchar_t* key) {
+    // A default no value can hold tells a missing key from an empty one.
+    constexpr wchar_t kMissing[] = L"\x1\x2missing";
+    std::wstring value(2048, L'\0');
+    const DWORD length = ::GetPrivateProfileStringW(section, key, kMissing, value.data(),
+                                                    static_cast<DWORD>(value.size()), file);
+    value.resize(length);
+    if (value == kMissing) {
+        return 2;
+    }
+    return print_utf8(value) ? 0 : 1;
+}
+
+int print_clipboard_text() {
+    // Another program may hold the clipboard open for a moment.
+    bool opened = false;
+    for (int attempt = 0; attempt < 50 && !opened; ++attempt) {
+        opened = ::OpenClipboard(nullptr) != 0;
+        if (!opened) {
+            ::Sleep(100);
+        }
+    }
+    if (!opened) {
+        std::fputs("the clipboard could not be opened\n", stderr);
+        return 1;
+    }
+    int status = 2;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            status = print_utf8(text) ? 0 : 1;
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return status;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    const std::wstring_view command = argc > 1 ? argv[1] : L"";
+    if (command == L"profile" && argc == 5) {
+        return print_profile_string(argv[2], argv[3], argv[4]);
+    }
+    if (command == L"clipboard" && argc == 2) {
+        return print_clipboard_text();
+    }
+    std::fputs("usage: windows_reader profile FILE SECTION KEY | windows_reader clipboard\n",
+               stderr);
+    return 1;
+}
