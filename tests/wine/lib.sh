@@ -61,9 +61,16 @@ wine_start_program() {
     e2e_fail "plet.exe ended before showing its window, twice"
 }
 
-# Runs one of the Windows helper programs (tests/wine/*.cpp) with the arguments given.
+# Runs one of the Windows helper programs (tests/wine/*.cpp) with the arguments given; Wine's
+# own complaints go to the case's log.
 wine_tool() {
-    timeout -k 5 "$WINE_RUN_LIMIT" wine "$WINE_TOOLS/$1.exe" "${@:2}"
+    timeout -k 5 "$WINE_RUN_LIMIT" wine "$WINE_TOOLS/$1.exe" "${@:2}" 2>>"$E2E_DIR/wine.log"
+}
+
+# What an X program reads from the clipboard. The owner is a Windows program behind Wine's
+# bridge, and xclip would wait for its answer without end.
+wine_x_clipboard() {
+    timeout 10 xclip -o -selection clipboard 2>/dev/null
 }
 
 wine_box_closed() {

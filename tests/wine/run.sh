@@ -2,7 +2,9 @@
 # The real plet.exe under Wine on a private X server, driven from outside as a Windows user
 # would drive it: every tests/wine/*_test.sh runs in a folder of its own on drive C of one fresh
 # Wine prefix. Skipped (77) only when Wine or Xvfb is missing.
-# Usage: tests/wine/run.sh [plet.exe]   (default: build/windows/src/gui/plet.exe)
+# Usage: tests/wine/run.sh [plet.exe [case...]]
+#   plet.exe defaults to build/windows/src/gui/plet.exe; a case is a test's name without
+#   "_test.sh" (press_copy), all of them by default.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -48,8 +50,16 @@ fi
 # Wine's own errors are shown from here on, so a program it failed to start says why.
 export WINEDEBUG=fixme-all
 
+case_scripts=("$here"/*_test.sh)
+if [ $# -gt 1 ]; then
+    case_scripts=()
+    for name in "${@:2}"; do
+        [ -f "$here/${name}_test.sh" ] || e2e_fail "no test $here/${name}_test.sh"
+        case_scripts+=("$here/${name}_test.sh")
+    done
+fi
 failed=()
-for case_script in "$here"/*_test.sh; do
+for case_script in "${case_scripts[@]}"; do
     name=$(basename "$case_script" .sh)
     started=$SECONDS
     status=0
