@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A caption and a text holding characters outside Windows-1252, pasted with Ctrl+V into the
+# set-up dialog (keys typed into Wine reach it only for characters of the keyboard layout): the
+# text is stored as UTF-8 behind the mark EF BB BF; the plet.ini the program wrote reads back
+# the same caption through Windows' own GetPrivateProfileStringW, and so does the program at
+# its next start.
+source "$(dirname "$0")/lib.sh"
+
+caption='\316\251mega \305\202\303\263d\305\272 \342\202\254'            # Ωmega łódź €
+text_lf='Z\303\274rich \342\200\223 \316\251\n\360\237\230\200 end'     # Zürich – Ω, 😀 end
+text_crlf='Z\303\274rich \342\200\223 \316\251\r\n\360\237\230\200 end'
+
+printf '[plet]\r\nButton1_Caption=Plain\r\n' >"$E2E_DIR/plet.ini"
+printf 'plain' >"$E2E_DIR/KQ1.mem"
+wine_start_program
+
+x_clipboard_holds() {
+    wine_x_clipboard | cmp -s - <(printf "$1")
+}
+# Another X program offers the text; the dialog's field takes it from Wine's clipboard.
+paste_from_x() {
+    printf "$1" | xclip -i -selection clipboard
+    xdotool key ctrl+v
+}
+
+e2e_press_slot 2 1
+setup=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
+    e2e_fail "a left press on an empty button did not open the set-up dialog"
+xdotool windowfocus --sync "$setup"
+paste_from_x "$caption"
+xdotool key Tab
+paste_from_x "$text_lf"
+xdotool key shift+Tab Return
+e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Enter did not press OK"
+
+e2e_file_holds "$E2E_DIR/KQ2.mem" "\357\273\277$text_crlf" ||
+    e2e_fail "KQ2.mem holds $(od -c "$E2E_DIR/KQ2.mem" | head -n 4)"
+settings_path="$WINE_DIR\\plet.ini"
+for key_and_value in "Button2_Caption|$caption" 'Button1_Caption|Plain'; do
+    key=${key_and_value%%|*}
+    wine_tool windows_reader profile "$settings_path" plet "$key" >"$E2E_DIR/read_back" ||
+        e2e_fail "GetPrivateProfileStringW found no $key in $(od -c "$E2E_DIR/plet.ini" | head -n 6)"
+    cmp -s "$E2E_DIR/read_back" <(printf "${key_and_value#*|}") ||
+        e2e_fail "GetPrivateProfileStringW reads $key as $(od -c "$E2E_DIR/read_back" | head -n 3)
+from $(od -c "$E2E_DIR/plet.ini" | head -n 6)"
+done
+wine_exit_program
+
+wine_start_program
+e2e_press_slot 2 3
+setup=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
+    e2e_fail "a right press did not open the set-up dialog after the restart"
+xdotool windowfocus --sync "$setup"
+xdotool key --delay 100 ctrl+a ctrl+c
+e2e_eventually x_clipboard_holds "$caption" ||
+    e2e_fail "after the restart the caption field holds $(wine_x_clipboard | od -c | head -n 3)"
+xdotool key Escape
+e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Esc did not close the dialog"
+e2e_press_slot 2 1
+e2e_eventually x_clipboard_holds "$text_lf" ||
+    e2e_fail "after the restart the button copies $(wine_x_clipboard | od -c | head -n 3)"
+wine_exit_program
+echo "caption outside Windows-1252: passed"
