@@ -77,14 +77,35 @@ wine_box_closed() {
     ! xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"
 }
 
-# Answers the message box titled $1 (a pattern) with the keys that follow and waits until that
-# box has closed; the next box may carry the same title.
+# What Ctrl+C on a message box puts on the Windows clipboard, as Windows' own boxes do: the
+# title ($1), the text ($2, a printf format) and the button captions (the rest) between rules,
+# each LF that stands alone turned into CR LF.
+wine_box_copy() {
+    local rule='---------------------------\n' buttons=""
+    for caption in "${@:3}"; do buttons+="$caption   "; done
+    printf -- "$rule%s\n$rule$2\n$rule%s\n$rule" "$1" "$buttons" |
+        perl -0777 -pe 's/(?<!\r)\n/\r\n/g'
+}
+
+wine_clipboard_holds() {
+    wine_tool windows_reader clipboard >"$E2E_DIR/clipboard" && cmp -s "$E2E_DIR/clipboard" "$1"
+}
+
+# Checks what a message box says by copying it, then answers it with the key $1 and waits until
+# that box has closed (the next box may carry the same title). The rest are as for
+# wine_box_copy: title, text, button captions.
 wine_answer_box() {
-    local box
-    box=$(e2e_eventually e2e_visible_window "$1") || e2e_fail "no message box titled '$1'"
+    local key=$1 title=$2 box expected="$E2E_DIR/expected_box"
+    box=$(e2e_eventually e2e_visible_window "^$title\$") || e2e_fail "no message box titled '$title'"
+    wine_box_copy "${@:2}" >"$expected"
     xdotool windowfocus --sync "$box"
-    xdotool key --delay 100 "${@:2}"
-    e2e_eventually wine_box_closed "$1" "$box" || e2e_fail "the box titled '$1' did not close"
+    xdotool key ctrl+c
+    e2e_eventually wine_clipboard_holds "$expected" ||
+        e2e_fail "the box titled '$title' says (< shown, > expected):
+$(diff <(cat -A "$E2E_DIR/clipboard") <(cat -A "$expected"))"
+    xdotool key "$key"
+    e2e_eventually wine_box_closed "^$title\$" "$box" ||
+        e2e_fail "the box titled '$title' did not close"
 }
 
 # Ends the program through File > Exit, as a user does; it must end cleanly.
