@@ -33,32 +33,36 @@ wine_main_window_shown() {
 }
 
 wine_shown_or_ended() {
-    wine_main_window_shown || e2e_program_ended
+    e2e_visible_window "$1" >/dev/null || e2e_program_ended
 }
 
 # Starts the program in the case's folder (its settings and snippets live beside it) and waits
-# for its main window. Wine now and then fails to start a program at all: one that ends before
-# showing its window is started once more, and fails the case when it does so again.
+# for its first window: the main window, or the one whose title matches $1 (a question asked
+# before the main window shows). Wine now and then fails to start a program at all: one that
+# ends before showing a window is started once more, and fails the case when it does so again.
 wine_start_program() {
+    local first=${1:-^Zadudeded v5\.0F\$} attempt status
     cp "$E2E_PROGRAM" "$E2E_DIR/plet.exe"
-    local attempt status
     for attempt in 1 2; do
         (cd "$E2E_DIR" && exec timeout -k 5 "$WINE_RUN_LIMIT" wine plet.exe) \
             >>"$E2E_DIR/program.log" 2>&1 &
         E2E_APP_PID=$!
-        e2e_eventually wine_shown_or_ended || true
+        e2e_eventually wine_shown_or_ended "$first" || true
         if ! e2e_program_ended; then
-            wine_main_window_shown && return 0
+            if e2e_visible_window "$first" >/dev/null; then
+                wine_main_window_shown || true
+                return 0
+            fi
             cat "$E2E_DIR/program.log" >&2
-            e2e_fail "the main window did not appear in $E2E_WAIT_SECONDS s"
+            e2e_fail "no window titled '$first' in $E2E_WAIT_SECONDS s"
         fi
         status=0
         wait "$E2E_APP_PID" || status=$?
         E2E_APP_PID=""
-        echo "plet.exe ended with status $status before showing its window (start $attempt)" >&2
+        echo "plet.exe ended with status $status before showing a window (start $attempt)" >&2
     done
     cat "$E2E_DIR/program.log" >&2
-    e2e_fail "plet.exe ended before showing its window, twice"
+    e2e_fail "plet.exe ended before showing a window, twice"
 }
 
 # Runs one of the Windows helper programs (tests/wine/*.cpp) with the arguments given; Wine's
@@ -110,6 +114,7 @@ $(diff <(cat -A "$E2E_DIR/clipboard") <(cat -A "$expected"))"
 
 # Ends the program through File > Exit, as a user does; it must end cleanly.
 wine_exit_program() {
+    e2e_eventually wine_main_window_shown || e2e_fail "the main window is not shown"
     xdotool windowfocus --sync "$E2E_WINDOW"
     xdotool key --delay 100 alt+f x
     e2e_wait_for_program_end

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# File > "Auto-Run at Windows Startup" writes the program's full path under the machine's Run
+# key and then removes it, each time saying so in a box; at a start, an entry that names
+# another copy of the program is offered for updating, and Yes points it at this copy.
+source "$(dirname "$0")/lib.sh"
+
+run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+program_path="$WINE_DIR\\plet.exe"
+enabled='This program (plet.exe) will now run automatically at Windows Start-Up.'
+disabled='This program (plet.exe) will now no-longer run automatically at Windows Start-Up.'
+
+# The Run value named plet.exe as `reg query` shows it; fails when there is none.
+run_value() {
+    timeout -k 5 "$WINE_RUN_LIMIT" wine reg query "$run_key" /v plet.exe 2>>"$E2E_DIR/wine.log" |
+        tr -d '\r' | sed -n 's/^    plet\.exe    //p' | grep .
+}
+
+# The option is the third item of the File menu.
+choose_auto_run() {
+    xdotool windowfocus --sync "$E2E_WINDOW"
+    xdotool key --delay 100 alt+f Down Down Return
+}
+
+settings_say() {
+    grep -q "^Auto_Run_at_Windows_Startup_Option=$1"$'\r$' "$E2E_DIR/plet.ini" ||
+        e2e_fail "plet.ini does not say Auto_Run_at_Windows_Startup_Option=$1"
+}
+
+! run_value >/dev/null || e2e_fail "the new prefix already holds a Run value for plet.exe"
+wine_start_program
+choose_auto_run
+wine_answer_box Return Information "$enabled" OK
+[ "$(run_value)" = "REG_SZ    $program_path" ] || e2e_fail "the Run value is: $(run_value)"
+choose_auto_run
+wine_answer_box Return Information "$disabled" OK
+! run_value >/dev/null || e2e_fail "the Run value is still there: $(run_value)"
+wine_exit_program
+settings_say 0
+
+# The folder was moved, say: the entry names the old place.
+old_path='C:\Old Folder\plet.exe'
+timeout -k 5 "$WINE_RUN_LIMIT" wine reg add "$run_key" /v plet.exe /d "$old_path" /f \
+    >/dev/null 2>>"$E2E_DIR/wine.log"
+wine_start_program '^Warning$'
+wine_answer_box alt+y Warning "The directory / path settings required to make this program (plet.exe)\r\nrun automatically at Windows Start-up do not match where the program \r\nis currently being run from.\r\n\r\n Old      = ${old_path//\\/\\\\}\r\n Current = ${program_path//\\/\\\\}\r\n\r\nDo you want to update the Windows Registry to reflect the programs current locaton ?" '&Yes' '&No'
+wine_answer_box Return Information "$enabled" OK
+[ "$(run_value)" = "REG_SZ    $program_path" ] || e2e_fail "the Run value was not updated: $(run_value)"
+wine_exit_program
+settings_say 1
+
+# The entry outlives the program; a test leaves the prefix as it found it.
+timeout -k 5 "$WINE_RUN_LIMIT" wine reg delete "$run_key" /v plet.exe /f \
+    >/dev/null 2>>"$E2E_DIR/wine.log"
+echo "auto-run: passed"
