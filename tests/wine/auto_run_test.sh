@@ -17,8 +17,7 @@ run_value() {
 
 # The option is the third item of the File menu.
 choose_auto_run() {
-    xdotool windowfocus --sync "$E2E_WINDOW"
-    xdotool key --delay 100 alt+f Down Down Return
+    wine_menu f Down Down Return
 }
 
 settings_say() {

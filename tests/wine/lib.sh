@@ -112,10 +112,30 @@ $(diff <(cat -A "$E2E_DIR/clipboard") <(cat -A "$expected"))"
         e2e_fail "the box titled '$title' did not close"
 }
 
+wine_menu_shown() {
+    e2e_visible_window '^plet$' >/dev/null
+}
+
+# Opens the main window's menu whose key is $1 (Alt+$1), waits until it shows (a key pressed
+# before would be lost), then presses the keys that follow. Under Wine a window that has just
+# got the focus back from another program's may miss its first keys: Alt+$1 is pressed again
+# while no menu shows.
+wine_menu() {
+    xdotool windowfocus --sync "$E2E_WINDOW"
+    local _
+    for _ in $(seq 1 $((E2E_WAIT_SECONDS / 2))); do
+        xdotool key "alt+$1"
+        if E2E_WAIT_SECONDS=2 e2e_eventually wine_menu_shown; then
+            xdotool key --delay 100 "${@:2}"
+            return 0
+        fi
+    done
+    e2e_fail "Alt+$1 opened no menu"
+}
+
 # Ends the program through File > Exit, as a user does; it must end cleanly.
 wine_exit_program() {
     e2e_eventually wine_main_window_shown || e2e_fail "the main window is not shown"
-    xdotool windowfocus --sync "$E2E_WINDOW"
-    xdotool key --delay 100 alt+f x
+    wine_menu f x
     e2e_wait_for_program_end
 }

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Help > "View Readme file" and "View Shareware Catalog" open plet.txt and catalog.txt, beside
+# the program, in Wine's Notepad; without catalog.txt a box says where it should be.
+source "$(dirname "$0")/lib.sh"
+
+printf 'Readme of the program\r\nsecond line\r\n' >"$E2E_DIR/plet.txt"
+printf 'Catalogue\r\n' >"$E2E_DIR/catalog.txt"
+wine_start_program
+
+# Notepad shows the document: everything it holds, copied, is the file's text.
+check_notepad_shows() {
+    local document=$1 notepad
+    notepad=$(e2e_eventually e2e_visible_window "$document") ||
+        e2e_fail "no Notepad window on $document: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1)"
+    xdotool windowfocus --sync "$notepad"
+    xdotool key --delay 100 ctrl+a ctrl+c
+    e2e_eventually wine_clipboard_holds "$E2E_DIR/$document" ||
+        e2e_fail "Notepad shows $(od -c "$E2E_DIR/clipboard" | head -n 3)"
+    xdotool key alt+F4
+    e2e_eventually e2e_no_visible_window "$document" || e2e_fail "Notepad did not close"
+}
+
+wine_menu h v
+check_notepad_shows plet.txt
+wine_menu h s
+check_notepad_shows catalog.txt
+
+rm "$E2E_DIR/catalog.txt"
+wine_menu h s
+wine_answer_box Return Information "Quorl's Shareware Catalog is not in the same directory as Zadudeded v5.0F.  The required file 'catalog.txt' was included in the distribution ZIP file.  Please unzip this file and try again." OK
+wine_exit_program
+echo "help documents: passed"
