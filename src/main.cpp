@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/atomic_file.h"
@@ -27,7 +28,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("zadudeded"));
 
     const QFileInfo executable(QApplication::applicationFilePath());
-    const std::filesystem::path executable_directory(executable.absolutePath().toStdU16String());
+    // Qt names paths with "/"; every path the program hands on or shows (Notepad's command line,
+    // messages) is in the system's own form.
+    const std::filesystem::path executable_directory(
+        QDir::toNativeSeparators(executable.absolutePath()).toStdU16String());
     const zd::FolderLock folder_lock(executable_directory / zd::kFolderLockFileName);
     if (folder_lock.state() == zd::FolderLock::State::HeldElsewhere) {
         // The copy already running on this folder comes forward in place of a second one.

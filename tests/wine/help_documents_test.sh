@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Help > "View Readme file" and "View Shareware Catalog" open plet.txt and catalog.txt, beside
-# the program, in Wine's Notepad; without catalog.txt a box says where it should be.
+# the program, in Wine's Notepad, started as "Notepad.exe" and the document's full Windows path;
+# without catalog.txt a box says where it should be.
 source "$(dirname "$0")/lib.sh"
 
 printf 'Readme of the program\r\nsecond line\r\n' >"$E2E_DIR/plet.txt"
 printf 'Catalogue\r\n' >"$E2E_DIR/catalog.txt"
 wine_start_program
 
-# Notepad shows the document: everything it holds, copied, is the file's text.
+# Notepad shows the document: everything it holds, copied, is the file's text. Wine gives the
+# process the Windows command line as its arguments (padded with spaces).
 check_notepad_shows() {
-    local document=$1 notepad
+    local document=$1 notepad command_line
     notepad=$(e2e_eventually e2e_visible_window "$document") ||
         e2e_fail "no Notepad window on $document: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1)"
+    command_line=$(tr '\0' ' ' <"/proc/$(xdotool getwindowpid "$notepad")/cmdline" | sed 's/ *$//')
+    [ "$command_line" = "Notepad.exe $WINE_DIR\\$document" ] ||
+        e2e_fail "Notepad was started as: $command_line"
     xdotool windowfocus --sync "$notepad"
     xdotool key --delay 100 ctrl+a ctrl+c
     e2e_eventually wine_clipboard_holds "$E2E_DIR/$document" ||
