@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A caption and a text holding characters outside Windows-1252, pasted with Ctrl+V into the
 # set-up dialog (keys typed into Wine reach it only for characters of the keyboard layout): the
-# text is stored as UTF-8 behind the mark EF BB BF; the plet.ini the program wrote reads back
-# the same caption through Windows' own GetPrivateProfileStringW, and so does the program at
-# its next start.
+# text is stored as UTF-8 behind the mark EF BB BF, plet.ini as UTF-16 little-endian behind the
+# mark FF FE; Windows' own GetPrivateProfileStringW reads the same captions back from it, and so
+# does the program at its next start.
 source "$(dirname "$0")/lib.sh"
 
 caption='\316\251mega \305\202\303\263d\305\272 \342\202\254'            # Ωmega łódź €
@@ -35,6 +35,8 @@ e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Enter did 
 
 e2e_file_holds "$E2E_DIR/KQ2.mem" "\357\273\277$text_crlf" ||
     e2e_fail "KQ2.mem holds $(od -c "$E2E_DIR/KQ2.mem" | head -n 4)"
+[ "$(head -c 2 "$E2E_DIR/plet.ini" | od -An -tx1)" = ' ff fe' ] ||
+    e2e_fail "plet.ini does not start with FF FE: $(od -c "$E2E_DIR/plet.ini" | head -n 2)"
 settings_path="$WINE_DIR\\plet.ini"
 for key_and_value in "Button2_Caption|$caption" 'Button1_Caption|Plain'; do
     key=${key_and_value%%|*}
