@@ -77,6 +77,40 @@ wine_x_clipboard() {
     timeout 10 xclip -o -selection clipboard 2>/dev/null
 }
 
+wine_x_clipboard_holds() {
+    wine_x_clipboard | cmp -s - <(printf "$1")
+}
+
+# Waits until an X program reads exactly these bytes (printf format) from the clipboard; fails
+# the case with what it reads, naming the source ($2).
+wine_expect_x_clipboard() {
+    e2e_eventually wine_x_clipboard_holds "$1" ||
+        e2e_fail "$2 gives $(wine_x_clipboard | od -c | head -n 4)"
+}
+
+# Presses slot $1 with mouse button $2 and waits for the set-up dialog, which gets the focus.
+wine_open_setup() {
+    local setup
+    e2e_press_slot "$1" "$2"
+    setup=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
+        e2e_fail "mouse button $2 on slot $1 did not open the set-up dialog"
+    xdotool windowfocus --sync "$setup"
+}
+
+# Copies all of the dialog's focused field and checks that it holds these bytes (printf
+# format; LF for a line break, as X programs read it).
+wine_expect_field() {
+    xdotool key --delay 100 ctrl+a ctrl+c
+    wine_expect_x_clipboard "$1" "the focused field"
+}
+
+# Closes the set-up dialog with the keys given (Esc cancels; Enter in the caption field is OK).
+wine_close_setup() {
+    xdotool key --delay 100 "$@"
+    e2e_eventually e2e_no_visible_window '^Palettra Set-up$' ||
+        e2e_fail "the keys $* did not close the set-up dialog"
+}
+
 wine_box_closed() {
     ! xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"
 }

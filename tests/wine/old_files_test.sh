@@ -24,8 +24,7 @@ wine_exit_program
 # A press answered at once shows that no question blocks the window.
 wine_start_program
 e2e_press_slot 15 1
-copied() { wine_x_clipboard | cmp -s - <(printf 'old fifteen'); }
-e2e_eventually copied || e2e_fail "slot 15 copies $(wine_x_clipboard | od -c | head -n 3)"
+wine_expect_x_clipboard 'old fifteen' "slot 15"
 wine_exit_program
 
 printf 'old four' >"$E2E_DIR/Button4.mem"

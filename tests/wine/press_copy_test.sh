@@ -18,13 +18,9 @@ while IFS='|' read -r slot file_bytes _ _; do
 done <<<"$cases"
 wine_start_program
 
-x_clipboard_holds() {
-    wine_x_clipboard | cmp -s - <(printf "$1")
-}
 while IFS='|' read -r slot _ x_text windows_text; do
     e2e_press_slot "$slot" 1
-    e2e_eventually x_clipboard_holds "$x_text" ||
-        e2e_fail "slot $slot: xclip reads $(wine_x_clipboard | od -c | head -n 4)"
+    wine_expect_x_clipboard "$x_text" "for xclip, slot $slot"
     wine_tool windows_reader clipboard >"$E2E_DIR/windows_clipboard"
     cmp -s "$E2E_DIR/windows_clipboard" <(printf "$windows_text") ||
         e2e_fail "slot $slot: Windows reads $(od -c "$E2E_DIR/windows_clipboard" | head -n 4)"

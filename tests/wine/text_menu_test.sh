@@ -5,15 +5,11 @@
 source "$(dirname "$0")/lib.sh"
 
 wine_start_program
-x_clipboard_holds() {
-    wine_x_clipboard | cmp -s - <(printf "$1")
-}
 # "Text" has no mnemonic: open the File menu and move right to it; its first command sorts.
 for final_break in '' '\n'; do
     printf "pear\nApple\nfig\n10\n9$final_break" | xclip -i -selection clipboard
     wine_menu f Right Return
-    e2e_eventually x_clipboard_holds "10\n9\nApple\nfig\npear$final_break" ||
-        e2e_fail "xclip reads $(wine_x_clipboard | od -c | head -n 3)"
+    wine_expect_x_clipboard "10\n9\nApple\nfig\npear$final_break" "for xclip, sorting"
     printf "10\r\n9\r\nApple\r\nfig\r\npear${final_break:+\r\n}" >"$E2E_DIR/sorted"
     e2e_eventually wine_clipboard_holds "$E2E_DIR/sorted" ||
         e2e_fail "Windows reads $(od -c "$E2E_DIR/clipboard" | head -n 3)"

@@ -14,24 +14,17 @@ printf '[plet]\r\nButton1_Caption=Plain\r\n' >"$E2E_DIR/plet.ini"
 printf 'plain' >"$E2E_DIR/KQ1.mem"
 wine_start_program
 
-x_clipboard_holds() {
-    wine_x_clipboard | cmp -s - <(printf "$1")
-}
 # Another X program offers the text; the dialog's field takes it from Wine's clipboard.
 paste_from_x() {
     printf "$1" | xclip -i -selection clipboard
     xdotool key ctrl+v
 }
 
-e2e_press_slot 2 1
-setup=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
-    e2e_fail "a left press on an empty button did not open the set-up dialog"
-xdotool windowfocus --sync "$setup"
+wine_open_setup 2 1
 paste_from_x "$caption"
 xdotool key Tab
 paste_from_x "$text_lf"
-xdotool key shift+Tab Return
-e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Enter did not press OK"
+wine_close_setup shift+Tab Return
 
 e2e_file_holds "$E2E_DIR/KQ2.mem" "\357\273\277$text_crlf" ||
     e2e_fail "KQ2.mem holds $(od -c "$E2E_DIR/KQ2.mem" | head -n 4)"
@@ -49,17 +42,10 @@ done
 wine_exit_program
 
 wine_start_program
-e2e_press_slot 2 3
-setup=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
-    e2e_fail "a right press did not open the set-up dialog after the restart"
-xdotool windowfocus --sync "$setup"
-xdotool key --delay 100 ctrl+a ctrl+c
-e2e_eventually x_clipboard_holds "$caption" ||
-    e2e_fail "after the restart the caption field holds $(wine_x_clipboard | od -c | head -n 3)"
-xdotool key Escape
-e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Esc did not close the dialog"
+wine_open_setup 2 3
+wine_expect_field "$caption"
+wine_close_setup Escape
 e2e_press_slot 2 1
-e2e_eventually x_clipboard_holds "$text_lf" ||
-    e2e_fail "after the restart the button copies $(wine_x_clipboard | od -c | head -n 3)"
+wine_expect_x_clipboard "$text_lf" "after the restart, the button"
 wine_exit_program
 echo "caption outside Windows-1252: passed"
