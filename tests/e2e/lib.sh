@@ -89,14 +89,15 @@ e2e_try_openbox() {
     return 1
 }
 
-# Runs the command until it succeeds, for up to E2E_WAIT_SECONDS (five unless set).
+# Runs the command until it succeeds, for up to E2E_WAIT_SECONDS (five unless set) however
+# long the command itself takes.
 E2E_WAIT_SECONDS=5
 e2e_eventually() {
-    for _ in $(seq 1 $((E2E_WAIT_SECONDS * 10))); do
-        "$@" && return 0
+    local deadline=$((${EPOCHREALTIME/./} + E2E_WAIT_SECONDS * 1000000))
+    until "$@"; do
+        [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
         sleep 0.1
     done
-    return 1
 }
 
 # The first visible window whose name matches the pattern; fails when there is none.
