@@ -27,4 +27,8 @@ std::string not_a_valid_integer_message(std::string_view text) {
     return "'" + std::string(text) + "' is not a valid integer value";
 }
 
+std::string not_enough_memory_message(std::string_view task) {
+    return "Not enough memory to " + std::string(task);
+}
+
 }  // namespace zd

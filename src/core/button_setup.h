@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,17 @@ struct SetupText {
 // Throws AppError "Cannot open file %s" for a regular file that cannot be read, which keeps
 // the dialog shut: confirming it would replace a text the user never saw.
 SetupText read_definition_for_setup(const std::filesystem::path& file);
+
+// The set-up dialog's text box edits texts up to this many bytes (as UTF-8). A larger text
+// would take the box about ten times its size in memory and seconds to show: the dialog
+// keeps such a text whole, shows only its beginning and cannot edit it.
+inline constexpr std::size_t kLargestEditableText = std::size_t{1} << 20;
+
+bool too_large_to_edit(std::size_t text_bytes);
+
+// What the text box shows of a text too large to edit: its first whole lines, up to about
+// 64 KB; a first line longer than that is cut, never inside a character.
+std::string_view beginning_of_text(std::string_view text);
 
 // The text of a file the user chose to load, read as a definition file is. A file that is
 // gone by now is an error too ("Cannot open file %s"), so the text it would replace is kept.

@@ -4,6 +4,7 @@
 
 #include "core/app_error.h"
 #include "core/atomic_file.h"
+#include "core/line_breaks.h"
 #include "core/text_codec.h"
 #include "core/text_helpers.h"
 
@@ -55,15 +56,26 @@ std::string read_definition(const std::filesystem::path& file) {
     if (status.type() == std::filesystem::file_type::not_found) {
         return {};
     }
-    std::string bytes;
-    if (!read_whole_file(file, bytes)) {
+    // One buffer turns from the file's bytes into the text: a text may be hundreds of
+    // megabytes, and every whole copy of it counts.
+    std::string text;
+    if (!read_whole_file(file, text)) {
         throw AppError(cannot_open_file_message(display_path(file)));
     }
-    return normalise_line_breaks(decode_file_text(bytes));
+    decode_file_text_in_place(text);
+    convert_line_breaks_in_place(text, LineBreakStyle::CrLf);
+    return text;
 }
 
 void write_definition(const std::filesystem::path& file, std::string_view text) {
-    if (!write_file_atomically(file, encode_file_text(text))) {
+    // ASCII is its own encoding, so most texts are written as they stand, without a copy.
+    std::string encoded;
+    std::string_view bytes = text;
+    if (!is_ascii(text)) {
+        encoded = encode_file_text(text);
+        bytes = encoded;
+    }
+    if (!write_file_atomically(file, bytes)) {
         throw AppError(cannot_create_file_message(display_path(file)));
     }
 }

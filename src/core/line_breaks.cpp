@@ -1,30 +1,75 @@
 #include "core/line_breaks.h"
 
-#include "core/text_codec.h"
+#include <utility>
 
 namespace zd {
+namespace {
+
+// Writes `text` to `out` with each CR LF, lone CR and lone LF as one line break of `style`;
+// returns the end written. `out` may be `text`'s own first byte when the breaks never grow
+// (LF): the writing then never overtakes the reading.
+char* write_line_breaks(std::string_view text, LineBreakStyle style, char* out) {
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in != end) {
+        const char c = *in++;
+        if (c != '\r' && c != '\n') {
+            *out++ = c;
+            continue;
+        }
+        if (c == '\r' && in != end && *in == '\n') {
+            ++in;
+        }
+        if (style == LineBreakStyle::CrLf) {
+            *out++ = '\r';
+        }
+        *out++ = '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+std::size_t converted_size(std::string_view text, LineBreakStyle style) {
+    std::size_t size = 0;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in != end) {
+        const char c = *in++;
+        if (c != '\r' && c != '\n') {
+            ++size;
+            continue;
+        }
+        if (c == '\r' && in != end && *in == '\n') {
+            ++in;
+        }
+        size += style == LineBreakStyle::CrLf ? 2 : 1;
+    }
+    return size;
+}
+
+void convert_line_breaks_into(std::string_view text, LineBreakStyle style, char* out) {
+    write_line_breaks(text, style, out);
+}
 
 std::string convert_line_breaks(std::string_view text, LineBreakStyle style) {
-    if (style == LineBreakStyle::CrLf) {
-        return normalise_line_breaks(text);
-    }
-    // Only CR needs work: CR LF and lone CR both become LF, lone LF stays.
-    std::string converted;
-    converted.reserve(text.size());
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t carriage_return = text.find('\r', start);
-        if (carriage_return == std::string_view::npos) {
-            converted.append(text.substr(start));
-            break;
-        }
-        converted.append(text.substr(start, carriage_return - start)).push_back('\n');
-        start = carriage_return + 1;
-        if (start < text.size() && text[start] == '\n') {
-            ++start;
-        }
-    }
+    std::string converted(converted_size(text, style), '\0');
+    convert_line_breaks_into(text, style, converted.data());
     return converted;
+}
+
+void convert_line_breaks_in_place(std::string& text, LineBreakStyle style) {
+    if (style == LineBreakStyle::Lf) {
+        text.resize(
+            static_cast<std::size_t>(write_line_breaks(text, style, text.data()) - text.data()));
+        return;
+    }
+    const std::size_t size = converted_size(text, style);
+    if (size != text.size()) {
+        std::string converted(size, '\0');
+        convert_line_breaks_into(text, style, converted.data());
+        text = std::move(converted);
+    }
 }
 
 }  // namespace zd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,15 @@ enum class LineBreakStyle {
 
 // The text with every CR LF, lone CR and lone LF turned into one line break of `style`.
 std::string convert_line_breaks(std::string_view text, LineBreakStyle style);
+
+// The size of that text, and the same conversion written to `out`, which has room for exactly
+// that many bytes: a caller's own buffer (a Qt one) takes the text without a copy between.
+std::size_t converted_size(std::string_view text, LineBreakStyle style);
+void convert_line_breaks_into(std::string_view text, LineBreakStyle style, char* out);
+
+// The same conversion on a text of one's own, without a second copy of it where none is
+// needed: LF breaks only shorten the text, and a text whose breaks are all CR LF already
+// stays as it is.
+void convert_line_breaks_in_place(std::string& text, LineBreakStyle style);
 
 }  // namespace zd

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/line_breaks.h"
+
 namespace zd {
 namespace {
 
@@ -400,29 +402,7 @@ std::string encode_settings_text(std::string_view utf8, FileEncoding arrived) {
 }
 
 std::string normalise_line_breaks(std::string_view text) {
-    std::size_t lone_breaks = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) {
-            ++lone_breaks;
-        } else if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
-            ++lone_breaks;
-        }
-    }
-    std::string normalised(text.size() + lone_breaks, '\0');
-    char* out = normalised.data();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            *out++ = '\r';
-            *out++ = '\n';
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            *out++ = c;
-        }
-    }
-    return normalised;
+    return convert_line_breaks(text, LineBreakStyle::CrLf);
 }
 
 std::size_t character_count(std::string_view utf8) {
@@ -446,6 +426,35 @@ std::string_view first_characters(std::string_view utf8, std::size_t characters)
         }
     }
     return utf8;
+}
+
+bool is_ascii(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & kHighBits) != 0) {
+            return false;
+        }
+    }
+    for (; at < text.size(); ++at) {
+        if (static_cast<unsigned char>(text[at]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void decode_file_text_in_place(std::string& bytes) {
+    // ASCII reads as itself in every encoding a file may have; behind the UTF-8 mark it only
+    // loses the mark.
+    const std::size_t mark = bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
+    if (is_ascii(std::string_view(bytes).substr(mark))) {
+        bytes.erase(0, mark);
+        return;
+    }
+    bytes = decode_file_text(bytes);
 }
 
 }  // namespace zd

@@ -84,4 +84,12 @@ std::size_t character_count(std::string_view utf8);
 // The longest prefix of `utf8` of at most `characters` characters; never splits a character.
 std::string_view first_characters(std::string_view utf8, std::size_t characters);
 
+// Whether every byte of the text is below 128.
+bool is_ascii(std::string_view text);
+
+// decode_file_text on bytes of one's own, turned into the text where they stand whenever
+// the text is the bytes themselves (ASCII, behind the mark or not), so that a big file needs
+// no second copy of itself.
+void decode_file_text_in_place(std::string& bytes);
+
 }  // namespace zd

@@ -4,11 +4,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <new>
+#include <utility>
 
 #include "core/app_error.h"
 #include "core/button_setup.h"
@@ -25,6 +29,12 @@ namespace {
 
 constexpr int kClientWidth = 426;
 constexpr int kClientHeight = 319;
+
+constexpr const char* kLargeTextNotice = "Too large to edit: shown in part, kept whole.";
+constexpr const char* kLargeTextHint =
+    "This text (%1) is too large to edit here; the box shows its beginning. OK keeps the "
+    "whole text. Erase / Reset Button, Load from File and Erase then Clipboard Copy replace "
+    "it.";
 
 QPushButton* make_button(QWidget* parent, const char* name, const char* caption, QRect geometry) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -47,6 +57,15 @@ QLabel* make_label(QWidget* parent, const char* name, const char* caption, QPoin
     label->move(position);
     label->adjustSize();
     return label;
+}
+
+// The box's text with LF line breaks. The raw text keeps non-breaking spaces, which the
+// plain-text view would turn into spaces; its block and line separators are the line breaks.
+QString raw_text_of(const QPlainTextEdit& box) {
+    QString raw = box.document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw;
 }
 
 }  // namespace
@@ -96,6 +115,14 @@ void TButton_Setup_Form::build_controls() {
     Button_Lines_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Button_Lines_Memo->setTabChangesFocus(true);
 
+    Large_Text_Label = new QLabel(QString::fromLatin1(kLargeTextNotice), this);
+    Large_Text_Label->setObjectName(QStringLiteral("Large_Text_Label"));
+    QFont notice_font = font();
+    notice_font.setBold(false);
+    Large_Text_Label->setFont(notice_font);
+    Large_Text_Label->setGeometry(108, 46, 305, 17);
+    Large_Text_Label->hide();
+
     Reset_Erase_BitBtn = make_tool(this, "Reset_Erase_BitBtn", "Erase / Reset Button",
                                    "Erase and Reset the Button's Definition.",
                                    QStyle::SP_DialogResetButton, {11, 224, 200, 25});
@@ -131,6 +158,9 @@ void TButton_Setup_Form::guarded(Tool&& tool) {
         tool();
     } catch (const AppError& error) {
         modal_ui_.show_application_error(this, to_qstring(error_box_text(error.what())));
+    } catch (const std::bad_alloc&) {
+        modal_ui_.show_application_error(
+            this, to_qstring(error_box_text(not_enough_memory_message(kUnnamedTask))));
     }
 }
 
@@ -145,19 +175,58 @@ void TButton_Setup_Form::connect_handlers() {
             [this] { guarded([this] { Copy_From_Clipboard_BitBtnClick(); }); });
     connect(Erase_Copy_From_Clipboard_BitBtn, &QPushButton::clicked, this,
             [this] { guarded([this] { Erase_Copy_From_Clipboard_BitBtnClick(); }); });
+    // Whatever changes the box, a text too large to edit is no longer what it stands for.
+    connect(Button_Lines_Memo, &QPlainTextEdit::textChanged, this, [this] {
+        if (text_too_large_to_edit_) {
+            leave_text_too_large_to_edit();
+        }
+    });
 }
 
-std::string TButton_Setup_Form::text() const {
-    // The raw text keeps non-breaking spaces, which the plain-text view would turn into
-    // spaces; its block and line separators are the line breaks.
-    QString raw = Button_Lines_Memo->document()->toRawText();
-    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return convert_line_breaks(to_utf8(raw), LineBreakStyle::CrLf);
+const std::string& TButton_Setup_Form::text() const {
+    if (text_too_large_to_edit_) {
+        return *text_too_large_to_edit_;
+    }
+    edited_text_ = to_program_text(raw_text_of(*Button_Lines_Memo));
+    return edited_text_;
 }
 
-void TButton_Setup_Form::set_text(std::string_view text) {
+void TButton_Setup_Form::set_text(std::string text) {
+    if (too_large_to_edit(text.size())) {
+        show_text_too_large_to_edit(std::move(text));
+        return;
+    }
     Button_Lines_Memo->setPlainText(to_qstring(convert_line_breaks(text, LineBreakStyle::Lf)));
+}
+
+bool TButton_Setup_Form::holds_text_too_large_to_edit() const {
+    return text_too_large_to_edit_.has_value();
+}
+
+void TButton_Setup_Form::release_text_too_large_to_edit() {
+    if (text_too_large_to_edit_) {
+        Button_Lines_Memo->clear();
+    }
+}
+
+void TButton_Setup_Form::show_text_too_large_to_edit(std::string text) {
+    Button_Lines_Memo->setPlainText(
+        to_qstring(convert_line_breaks(beginning_of_text(text), LineBreakStyle::Lf)));
+    // Set after the box's own change, which would otherwise let it go again at once.
+    text_too_large_to_edit_ = std::move(text);
+    Button_Lines_Memo->setReadOnly(true);
+    Copy_From_Clipboard_BitBtn->setEnabled(false);
+    Large_Text_Label->setToolTip(QString::fromLatin1(kLargeTextHint)
+                                     .arg(QLocale().formattedDataSize(
+                                         static_cast<qint64>(text_too_large_to_edit_->size()))));
+    Large_Text_Label->show();
+}
+
+void TButton_Setup_Form::leave_text_too_large_to_edit() {
+    text_too_large_to_edit_.reset();
+    Button_Lines_Memo->setReadOnly(false);
+    Copy_From_Clipboard_BitBtn->setEnabled(true);
+    Large_Text_Label->hide();
 }
 
 std::string TButton_Setup_Form::typed_name() const {
@@ -194,9 +263,10 @@ void TButton_Setup_Form::Load_From_File_BitBtnClick() {
 }
 
 void TButton_Setup_Form::Load_Lines_From_File(const std::filesystem::path& file) {
-    const std::string loaded = read_chosen_text_file(file);
+    std::string loaded =
+        with_memory_for("load this file", [&file] { return read_chosen_text_file(file); });
     Button_Lines_Memo->setUpdatesEnabled(false);
-    set_text(loaded);
+    set_text(std::move(loaded));
     Button_Lines_Memo->setUpdatesEnabled(true);
 }
 
@@ -209,16 +279,39 @@ void TButton_Setup_Form::Erase_Copy_From_Clipboard_BitBtnClick() {
 }
 
 void TButton_Setup_Form::paste_clipboard_text(bool replace_all) {
-    const std::optional<std::string> offered = read_clipboard_text();
-    if (!offered) {
-        prompter_.report_error(kNoClipboardText);
-        return;
-    }
-    if (replace_all) {
-        Button_Lines_Memo->clear();
-    }
-    Button_Lines_Memo->insertPlainText(
-        to_qstring(convert_line_breaks(*offered, LineBreakStyle::Lf)));
+    with_memory_for("paste the clipboard's text", [this, replace_all] {
+        std::optional<std::string> offered = read_clipboard_text();
+        if (!offered) {
+            prompter_.report_error(kNoClipboardText);
+            return;
+        }
+        if (replace_all) {
+            Button_Lines_Memo->clear();
+            if (too_large_to_edit(offered->size())) {
+                set_text(std::move(*offered));
+                return;
+            }
+        } else if (text_too_large_to_edit_) {
+            // Only its beginning is in the box: there is no cursor within the whole text.
+            return;
+        } else if (too_large_to_edit(
+                       static_cast<std::size_t>(Button_Lines_Memo->document()->characterCount()) +
+                       offered->size())) {
+            set_text(text_with_paste(*offered));
+            return;
+        }
+        Button_Lines_Memo->insertPlainText(
+            to_qstring(convert_line_breaks(*offered, LineBreakStyle::Lf)));
+    });
+}
+
+std::string TButton_Setup_Form::text_with_paste(std::string_view pasted) const {
+    const QTextCursor cursor = Button_Lines_Memo->textCursor();
+    const QString raw = raw_text_of(*Button_Lines_Memo);
+    std::string text = to_program_text(raw.left(cursor.selectionStart()));
+    text.append(pasted);
+    text.append(to_program_text(raw.mid(cursor.selectionEnd())));
+    return text;
 }
 
 }  // namespace zd

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,10 +30,16 @@ class TButton_Setup_Form final : public QDialog {
 
     TButton_Setup_Form(QWidget* parent, Prompter& prompter, ModalUi& modal_ui);
 
-    // The text box's text as the program holds text: UTF-8 with CR LF line breaks.
-    std::string text() const;
-    void set_text(std::string_view text);
+    // The text box's text as the program holds text: UTF-8 with CR LF line breaks; valid until
+    // the box changes or text() is asked again. A text too large to edit is held whole beside
+    // the box, which shows its beginning, read-only, until the text is replaced or emptied.
+    const std::string& text() const;
+    void set_text(std::string text);
     std::string typed_name() const;
+    bool holds_text_too_large_to_edit() const;
+    // Empties the text box if it shows a text too large to edit, so that the hidden dialog
+    // does not keep such a text between uses.
+    void release_text_too_large_to_edit();
 
     void FormActivate();
     void Reset_Erase_BitBtnClick();
@@ -48,6 +55,8 @@ class TButton_Setup_Form final : public QDialog {
     QLineEdit* Button_Label_Edit = nullptr;
     QLabel* Button_Text_Label = nullptr;
     QPlainTextEdit* Button_Lines_Memo = nullptr;
+    // Says, only while the box shows a text too large to edit, that the text is kept whole.
+    QLabel* Large_Text_Label = nullptr;
     QPushButton* Reset_Erase_BitBtn = nullptr;
     QPushButton* Load_From_File_BitBtn = nullptr;
     QPushButton* Copy_From_Clipboard_BitBtn = nullptr;
@@ -62,12 +71,19 @@ class TButton_Setup_Form final : public QDialog {
     void build_controls();
     void connect_handlers();
     void paste_clipboard_text(bool replace_all);
+    void show_text_too_large_to_edit(std::string text);
+    void leave_text_too_large_to_edit();
+    // The text box's text with `pasted` in place of its selection, as the program holds text.
+    std::string text_with_paste(std::string_view pasted) const;
     // Runs a tool; an AppError it raises is shown in the application error box.
     template <typename Tool>
     void guarded(Tool&& tool);
 
     Prompter& prompter_;
     ModalUi& modal_ui_;
+    std::optional<std::string> text_too_large_to_edit_;
+    // The box's text as text() last gave it: no copy of a text too large to edit is needed.
+    mutable std::string edited_text_;
 };
 
 }  // namespace zd

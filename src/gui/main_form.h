@@ -217,7 +217,7 @@ class TMainForm1 final : public QMainWindow {
     void store_definition(QPushButton* sender, const std::string& typed_name,
                           const std::string& text);
     // Every event handler runs through this: an AppError ends the handler and is shown in the
-    // application error box.
+    // application error box, and so does running out of memory.
     template <typename Handler>
     void guarded(Handler&& handler);
 

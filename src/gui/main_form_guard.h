@@ -1,5 +1,7 @@
 #pragma once
 
+#include <new>
+
 #include "core/app_error.h"
 #include "gui/main_form.h"
 #include "gui/modal_ui.h"
@@ -13,6 +15,9 @@ void TMainForm1::guarded(Handler&& handler) {
         handler();
     } catch (const AppError& error) {
         context_.modal_ui.show_application_error(this, to_qstring(error_box_text(error.what())));
+    } catch (const std::bad_alloc&) {
+        context_.modal_ui.show_application_error(
+            this, to_qstring(error_box_text(not_enough_memory_message(kUnnamedTask))));
     }
 }
 

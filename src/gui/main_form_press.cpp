@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/app_error.h"
 #include "core/button_store.h"
 #include "core/press_dispatch.h"
 #include "gui/clipboard_adapter.h"
@@ -113,11 +114,14 @@ void TMainForm1::Button_Click_Handler_ButtonClick(QPushButton* sender) {
     }
     sender->setFocus();
     // The text goes to the clipboard straight from the file; the set-up dialog's text box
-    // is not needed as a go-between.
-    const std::string text = read_definition(file);
-    if (!text.empty()) {
-        write_clipboard_text(text);
-    }
+    // is not needed as a go-between. Should the memory run out, the clipboard keeps what it
+    // held.
+    with_memory_for("copy this button's text", [&file] {
+        const std::string text = read_definition(file);
+        if (!text.empty()) {
+            write_clipboard_text(text);
+        }
+    });
     if (AutoMinimise_after_ButtonPress_Option->isChecked()) {
         minimise_application();
     }

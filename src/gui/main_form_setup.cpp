@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "core/app_error.h"
 #include "core/button_setup.h"
@@ -14,6 +15,24 @@
 #include "gui/qt_text.h"
 
 namespace zd {
+namespace {
+
+// Once the set-up path ends, however it ends, the hidden dialog lets go of a text too large
+// to edit: only an ordinary text stays in it between uses.
+class TextTooLargeToEditRelease {
+  public:
+    explicit TextTooLargeToEditRelease(TButton_Setup_Form& setup) : setup_(setup) {}
+    ~TextTooLargeToEditRelease() { setup_.release_text_too_large_to_edit(); }
+    TextTooLargeToEditRelease(const TextTooLargeToEditRelease&) = delete;
+    TextTooLargeToEditRelease& operator=(const TextTooLargeToEditRelease&) = delete;
+    TextTooLargeToEditRelease(TextTooLargeToEditRelease&&) = delete;
+    TextTooLargeToEditRelease& operator=(TextTooLargeToEditRelease&&) = delete;
+
+  private:
+    TButton_Setup_Form& setup_;
+};
+
+}  // namespace
 
 void TMainForm1::Setup_Button_Click_Handler_ButtonClick(QPushButton* sender) {
     const std::string name = to_utf8(sender->objectName());
@@ -29,16 +48,19 @@ void TMainForm1::Setup_Button_Click_Handler_ButtonClick(QPushButton* sender) {
         return;
     }
     setup.Button_Label_Edit->setText(caption_of(grid_index_of(name)));
-    const SetupText opening = read_definition_for_setup(file);
+    const TextTooLargeToEditRelease release(setup);
+    SetupText opening = with_memory_for("show this button's text",
+                                        [&file] { return read_definition_for_setup(file); });
     if (opening.error) {
         context_.modal_ui.show_application_error(this, to_qstring(error_box_text(*opening.error)));
     }
-    setup.set_text(opening.text);
+    setup.set_text(std::move(opening.text));
     // A failed store shows its error and then the dialog again, still holding what the user
     // typed, to try again or to cancel: the typed text is never dropped unnoticed.
     while (context_.modal_ui.exec(setup) == QDialog::Accepted) {
         try {
-            store_definition(sender, setup.typed_name(), setup.text());
+            with_memory_for("save this button's text",
+                            [&] { store_definition(sender, setup.typed_name(), setup.text()); });
             return;
         } catch (const AppError& error) {
             context_.modal_ui.show_application_error(this,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +42,20 @@ TEST(AppError, SystemMessageTexts) {
     EXPECT_EQ(cannot_open_file_message("/d/KQ1.mem"), "Cannot open file /d/KQ1.mem");
     EXPECT_EQ(unable_to_write_message("/d/plet.ini"), "Unable to write to /d/plet.ini");
     EXPECT_EQ(not_a_valid_integer_message("-"), "'-' is not a valid integer value");
+}
+
+TEST(AppError, RunningOutOfMemoryInATaskBecomesAnErrorNamingTheTask) {
+    try {
+        with_memory_for("copy this text", []() -> int { throw std::bad_alloc(); });
+        FAIL() << "no error";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error_box_text(error.what()), "Not enough memory to copy this text.");
+    }
+    // Results and every other error pass through as they are.
+    EXPECT_EQ(with_memory_for("count", [] { return 42; }), 42);
+    EXPECT_THROW(with_memory_for("read", [] { throw AppError("Cannot open file x"); }), AppError);
+    EXPECT_THROW(with_memory_for("read", [] { throw std::length_error("too long"); }),
+                 std::length_error);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/button_store.h"
@@ -34,6 +35,39 @@ INSTANTIATE_TEST_SUITE_P(
                       // A single line break is a line.
                       CaptionCase{"", "\r\n", "<No Name>"}, CaptionCase{"Name", "", "Name"},
                       CaptionCase{"Name", "text", "Name"}, CaptionCase{" ", "", " "}));
+
+TEST(TextTooLargeToEdit, BeyondOneMegabyte) {
+    EXPECT_FALSE(too_large_to_edit(0));
+    EXPECT_FALSE(too_large_to_edit(1024 * 1024));
+    EXPECT_TRUE(too_large_to_edit(1024 * 1024 + 1));
+}
+
+struct BeginningCase {
+    std::string text;
+    std::string beginning;
+};
+
+TEST(TextTooLargeToEdit, ItsBeginningIsWholeLinesOrWholeCharacters) {
+    const std::string line(99, 'x');  // 101 bytes with its line break
+    std::string lines;
+    while (lines.size() < 70 * 1024) {
+        lines += line + "\r\n";
+    }
+    // 648 whole lines fill 65448 bytes; the 649th would end beyond 64 KB.
+    const std::string shown_lines = lines.substr(0, 648 * 101 - 2);
+    // A two-byte character straddles the 64 KB mark.
+    const std::string long_line = std::string(65535, 'y') + "\u00E9" + std::string(10, 'z');
+    const std::vector<BeginningCase> cases = {
+        {"short\r\ntext", "short\r\ntext"},
+        {lines, shown_lines},
+        {long_line, std::string(65535, 'y')},
+        // A lone first line break gives way to the cut within the long line after it.
+        {"\r\n" + std::string(70000, 'w'), "\r\n" + std::string(65534, 'w')},
+    };
+    for (const auto& [text, beginning] : cases) {
+        EXPECT_EQ(beginning_of_text(text), beginning) << text.substr(0, 20);
+    }
+}
 
 TEST(ReadChosenTextFile, ReadsLikeADefinitionFile) {
     TempDir dir;

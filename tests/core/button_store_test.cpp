@@ -109,6 +109,8 @@ TEST_F(DefinitionFile, ReadsWithCrLfBreaksAndWritesBackAsRead) {
         {"\r\r\n\n", "\r\n\r\n\r\n", "\r\n\r\n\r\n"},
         {"caf\xE9 \x80", "caf\u00E9 \u20AC", "caf\xE9 \x80"},
         {"\xEF\xBB\xBF\u0101\nb", "\u0101\r\nb", "\xEF\xBB\xBF\u0101\r\nb"},
+        // Plain text behind the mark needs no mark to be written again.
+        {"\xEF\xBB\xBFplain\n", "plain\r\n", "plain\r\n"},
         // Invalid UTF-8 behind the mark reads as Windows-1252; the text then fits it.
         {"\xEF\xBB\xBF"
          "caf\xE9\n",

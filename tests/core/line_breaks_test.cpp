@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zd {
 namespace {
@@ -20,6 +21,23 @@ TEST_P(LineBreaksTest, EveryBreakBecomesOneOfTheStyle) {
     const BreakCase& c = GetParam();
     EXPECT_EQ(convert_line_breaks(c.text, LineBreakStyle::CrLf), c.crlf);
     EXPECT_EQ(convert_line_breaks(c.text, LineBreakStyle::Lf), c.lf);
+}
+
+// The conversions into a caller's buffer and within the text itself give the same text.
+TEST_P(LineBreaksTest, ConvertsIntoABufferAndInPlaceAlike) {
+    const BreakCase& c = GetParam();
+    for (const auto& [style, expected] :
+         {std::pair{LineBreakStyle::CrLf, c.crlf}, std::pair{LineBreakStyle::Lf, c.lf}}) {
+        ASSERT_EQ(converted_size(c.text, style), expected.size()) << c.text;
+        // One byte more than needed shows a write past the end.
+        std::string buffer(expected.size() + 1, '#');
+        convert_line_breaks_into(c.text, style, buffer.data());
+        EXPECT_EQ(buffer, std::string(expected) + "#") << c.text;
+
+        std::string text(c.text);
+        convert_line_breaks_in_place(text, style);
+        EXPECT_EQ(text, expected) << c.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -331,5 +331,36 @@ TEST(TextCodec, CharactersAreCountedAndCutWhole) {
     }
 }
 
+TEST(TextCodec, AsciiIsEveryByteBelow128WhereverTheOthersStand) {
+    EXPECT_TRUE(is_ascii(""));
+    EXPECT_TRUE(is_ascii("plain text\r\n\x7F"));
+    // Bytes are looked at eight at a time: a high byte first, last, at either edge of a
+    // group of eight and in the bytes beyond the last whole group.
+    for (const std::size_t at : {0, 7, 8, 15, 16, 19}) {
+        std::string text(20, 'a');
+        text[at] = '\x80';
+        EXPECT_FALSE(is_ascii(text)) << at;
+    }
+}
+
+TEST(TextCodec, DecodingInPlaceGivesTheTextThatDecodingGives) {
+    const std::vector<std::string_view> files = {
+        "",
+        "plain\r\ntext",
+        "\xEF\xBB\xBF",
+        "\xEF\xBB\xBFplain behind the mark",
+        "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9",
+        "\xEF\xBB\xBF"
+        "caf\xE9",
+        "caf\xE9 \x80",
+        "\xEF\xBB",
+    };
+    for (const std::string_view file : files) {
+        std::string bytes(file);
+        decode_file_text_in_place(bytes);
+        EXPECT_EQ(bytes, decode_file_text(file)) << file;
+    }
+}
+
 }  // namespace
 }  // namespace zd

@@ -7,6 +7,8 @@ E2E_PROGRAM=${1:?usage: $0 PATH_TO_PLET}
 E2E_DIR=$(mktemp -d "${E2E_TMPDIR:-/tmp}/zadudeded-e2e.XXXXXX")
 E2E_XVFB_PID=""
 E2E_APP_PID=""
+# Words put before the program when it starts, such as a resource limit or a measurement.
+E2E_LAUNCHER=()
 
 # The X server is waited for: one still closing could be taken for the next test's server.
 e2e_cleanup() {
@@ -123,8 +125,8 @@ e2e_file_holds() {
 # would otherwise ignore SIGINT and SIGQUIT.
 e2e_start_program() {
     cp "$E2E_PROGRAM" "$E2E_DIR/plet"
-    env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/plet" \
-        >"$E2E_DIR/program.log" 2>&1 &
+    env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb \
+        "${E2E_LAUNCHER[@]}" "$E2E_DIR/plet" >"$E2E_DIR/program.log" 2>&1 &
     E2E_APP_PID=$!
     for _ in $(seq 1 100); do
         E2E_WINDOW=$(xdotool search --name '^Zadudeded v5.0F$' 2>/dev/null | head -n 1 || true)
