@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "gui/clipboard_adapter.h"
 #include "gui/modal_ui.h"
 #include "gui/qt_text.h"
+#include "gui/setup_text_box.h"
 
 namespace zd {
 namespace {
@@ -102,7 +104,8 @@ void TButton_Setup_Form::build_controls() {
         new CharacterLimit(IniFile::kMaxValueCharacters, Button_Label_Edit));
 
     Button_Text_Label = make_label(this, "Button_Text_Label", "Button Text :", {16, 48});
-    Button_Lines_Memo = new QPlainTextEdit(this);
+    Button_Lines_Memo = new SetupTextBox(
+        this, [this](const QMimeData& source) { return take_paste_too_large_to_edit(source); });
     Button_Lines_Memo->setObjectName(QStringLiteral("Button_Lines_Memo"));
     Button_Lines_Memo->setGeometry(16, 64, 397, 155);
     QFont memo_font(QStringLiteral("Courier New"));
@@ -294,15 +297,37 @@ void TButton_Setup_Form::paste_clipboard_text(bool replace_all) {
         } else if (text_too_large_to_edit_) {
             // Only its beginning is in the box: there is no cursor within the whole text.
             return;
-        } else if (too_large_to_edit(
-                       static_cast<std::size_t>(Button_Lines_Memo->document()->characterCount()) +
-                       offered->size())) {
+        } else if (paste_is_too_large_to_edit(offered->size())) {
             set_text(text_with_paste(*offered));
             return;
         }
         Button_Lines_Memo->insertPlainText(
             to_qstring(convert_line_breaks(*offered, LineBreakStyle::Lf)));
     });
+}
+
+bool TButton_Setup_Form::take_paste_too_large_to_edit(const QMimeData& source) {
+    if (!source.hasText()) {
+        return false;
+    }
+    // A failed paste leaves the box as it was.
+    bool taken = true;
+    guarded([&] {
+        with_memory_for("insert this text", [&] {
+            QString pasted = source.text();
+            if (!paste_is_too_large_to_edit(static_cast<std::size_t>(pasted.size()))) {
+                taken = false;
+                return;
+            }
+            set_text(text_with_paste(to_program_text(std::move(pasted))));
+        });
+    });
+    return taken;
+}
+
+bool TButton_Setup_Form::paste_is_too_large_to_edit(std::size_t pasted_size) const {
+    const auto in_box = static_cast<std::size_t>(Button_Lines_Memo->document()->characterCount());
+    return too_large_to_edit(in_box + pasted_size);
 }
 
 std::string TButton_Setup_Form::text_with_paste(std::string_view pasted) const {

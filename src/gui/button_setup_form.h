@@ -9,6 +9,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -73,6 +74,10 @@ class TButton_Setup_Form final : public QDialog {
     void paste_clipboard_text(bool replace_all);
     void show_text_too_large_to_edit(std::string text);
     void leave_text_too_large_to_edit();
+    // A paste by key or a drop on the text box: true when it made a text too large to edit,
+    // kept whole, or failed; false to let the box insert it as usual.
+    bool take_paste_too_large_to_edit(const QMimeData& source);
+    bool paste_is_too_large_to_edit(std::size_t pasted_size) const;
     // The text box's text with `pasted` in place of its selection, as the program holds text.
     std::string text_with_paste(std::string_view pasted) const;
     // Runs a tool; an AppError it raises is shown in the application error box.
