@@ -12,11 +12,14 @@
 #include "gui/button_setup_form.h"
 #include "gui/qt_text.h"
 #include "main_form_fixture.h"
+#include "setup_tools.h"
 
 using zd::TButton_Setup_Form;
 using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
+using zd::testing::setup_of;
+using zd::testing::use_setup_tool;
 
 namespace {
 
@@ -39,19 +42,6 @@ std::string numbered_lines(std::size_t bytes) {
 
 std::string with_lf(std::string_view text) {
     return zd::convert_line_breaks(text, zd::LineBreakStyle::Lf);
-}
-
-TButton_Setup_Form& setup_of(QDialog& dialog) {
-    return dynamic_cast<TButton_Setup_Form&>(dialog);
-}
-
-// Runs a tool of the dialog: a button by its name, or the paste key in the text box.
-void use(TButton_Setup_Form& setup, const QString& tool) {
-    if (tool == "Ctrl+V") {
-        QTest::keyClick(setup.Button_Lines_Memo, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        setup.findChild<QPushButton*>(tool)->click();
-    }
 }
 
 void right_press(TMainForm1& form, int index) {
@@ -169,7 +159,7 @@ class LargeTextTest : public QObject {
         Presented presented;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
             TButton_Setup_Form& setup = setup_of(dialog);
-            use(setup, tool);
+            use_setup_tool(setup, tool);
             presented = presented_by(setup);
             setup.Button_Label_Edit->setText(QStringLiteral("Small"));
             return int(QDialog::Accepted);
@@ -210,7 +200,7 @@ class LargeTextTest : public QObject {
             cursor.setPosition(1);
             setup.Button_Lines_Memo->setTextCursor(cursor);
             setup.Button_Label_Edit->setText(QStringLiteral("Large"));
-            use(setup, tool);
+            use_setup_tool(setup, tool);
             presented = presented_by(setup);
             return int(QDialog::Accepted);
         });

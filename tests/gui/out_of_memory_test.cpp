@@ -17,11 +17,14 @@
 #include "gui/button_setup_form.h"
 #include "gui/qt_text.h"
 #include "main_form_fixture.h"
+#include "setup_tools.h"
 
 using zd::TButton_Setup_Form;
 using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
+using zd::testing::setup_of;
+using zd::testing::use_setup_tool;
 
 namespace {
 
@@ -79,19 +82,6 @@ class AddressSpaceLimit {
 
 QClipboard& clipboard() {
     return *QApplication::clipboard();
-}
-
-TButton_Setup_Form& setup_of(QDialog& dialog) {
-    return dynamic_cast<TButton_Setup_Form&>(dialog);
-}
-
-// Runs a tool of the dialog: a button by its name, or the paste key in the text box.
-void use(TButton_Setup_Form& setup, const QString& tool) {
-    if (tool == "Ctrl+V") {
-        QTest::keyClick(setup.Button_Lines_Memo, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        setup.findChild<QPushButton*>(tool)->click();
-    }
 }
 
 }  // namespace
@@ -200,7 +190,7 @@ class OutOfMemoryTest : public QObject {
             setup.set_text("typed");
             {
                 const AddressSpaceLimit limit;
-                use(setup, tool);
+                use_setup_tool(setup, tool);
             }
             text_after = setup.text();
             return int(QDialog::Rejected);
