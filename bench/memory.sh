@@ -52,7 +52,9 @@ generate_text() {
 
 # The program under /usr/bin/time is that command's child.
 program_pid() {
-    pgrep -P "$E2E_APP_PID" | head -n 1
+    local children
+    children=$(cat "/proc/$E2E_APP_PID/task/$E2E_APP_PID/children" 2>/dev/null) || return 1
+    [ -n "$children" ] && echo "${children%% *}"
 }
 
 resident_kilobytes() {

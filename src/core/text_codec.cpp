@@ -447,14 +447,18 @@ bool is_ascii(std::string_view text) {
 }
 
 void decode_file_text_in_place(std::string& bytes) {
-    // ASCII reads as itself in every encoding a file may have; behind the UTF-8 mark it only
-    // loses the mark.
-    const std::size_t mark = bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
-    if (is_ascii(std::string_view(bytes).substr(mark))) {
-        bytes.erase(0, mark);
-        return;
+    // Where the text is the bytes themselves (ASCII, or UTF-8 with or without the mark), only
+    // a mark has to go.
+    const auto encoding = encoding_of(bytes);
+    if (encoding != FileEncoding::Utf16LittleEndian && encoding != FileEncoding::Utf16BigEndian) {
+        const std::size_t mark = encoding == FileEncoding::Utf8WithMark ? kUtf8Mark.size() : 0;
+        const std::string_view text = std::string_view(bytes).substr(mark);
+        if (valid_utf8_run(text).length == text.size()) {
+            bytes.erase(0, mark);
+            return;
+        }
     }
-    bytes = decode_file_text(bytes);
+    bytes = decode_file(bytes).text;
 }
 
 }  // namespace zd

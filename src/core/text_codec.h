@@ -88,8 +88,8 @@ std::string_view first_characters(std::string_view utf8, std::size_t characters)
 bool is_ascii(std::string_view text);
 
 // decode_file_text on bytes of one's own, turned into the text where they stand whenever
-// the text is the bytes themselves (ASCII, behind the mark or not), so that a big file needs
-// no second copy of itself.
+// the text is the bytes themselves (ASCII, or UTF-8 with or without the mark), so that a big
+// file needs no second copy of itself.
 void decode_file_text_in_place(std::string& bytes);
 
 }  // namespace zd

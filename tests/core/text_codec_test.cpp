@@ -344,6 +344,7 @@ TEST(TextCodec, AsciiIsEveryByteBelow128WhereverTheOthersStand) {
 }
 
 TEST(TextCodec, DecodingInPlaceGivesTheTextThatDecodingGives) {
+    using std::string_view_literals::operator""sv;
     const std::vector<std::string_view> files = {
         "",
         "plain\r\ntext",
@@ -353,7 +354,11 @@ TEST(TextCodec, DecodingInPlaceGivesTheTextThatDecodingGives) {
         "\xEF\xBB\xBF"
         "caf\xE9",
         "caf\xE9 \x80",
+        "caf\xC3\xA9 without a mark",
         "\xEF\xBB",
+        // UTF-16, which holds zero bytes.
+        "\xFF\xFEh\0i\0"sv,
+        "\xFE\xFF\0h\0i"sv,
     };
     for (const std::string_view file : files) {
         std::string bytes(file);
