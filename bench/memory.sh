@@ -28,7 +28,7 @@ done
 set -- "$program"
 source "$source_dir/tests/e2e/lib.sh"
 # A big text takes a while to read, copy and paste on a loaded machine.
-E2E_PATIENCE=120
+E2E_WAIT_SECONDS=120
 report="$E2E_DIR/time.txt"
 E2E_LAUNCHER=(/usr/bin/time -v -o "$report")
 

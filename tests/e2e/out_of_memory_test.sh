@@ -28,7 +28,7 @@ printf '[plet]\r\nButton1_Caption=Big\r\nButton2_Caption=Small\r\nView_15_Button
 cp "$E2E_DIR/KQ1.mem" "$E2E_DIR/KQ1.before"
 cp "$E2E_DIR/plet.ini" "$E2E_DIR/plet.before"
 # A loaded machine takes a while to read and decode the text.
-E2E_PATIENCE=30
+E2E_WAIT_SECONDS=30
 
 e2e_start_x
 printf 'before' | xclip -i -selection clipboard
