@@ -1,8 +1,7 @@
 #include "core/auto_run.h"
 
-#include <algorithm>
-
-#include "core/button_store.h"
+#include "core/ascii_case.h"
+#include "core/file_helpers.h"
 
 namespace zd {
 namespace {
@@ -13,15 +12,6 @@ std::string value_name_of(const AutoRunContext& context) {
 
 std::string value_data_of(const AutoRunContext& context) {
     return display_path(context.executable);
-}
-
-// Upper case of the ASCII letters only, as the path comparison wants.
-std::string ascii_upper(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), [](char c) {
-        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    return result;
 }
 
 std::string location_question(const AutoRunContext& context, std::string_view stored) {
@@ -70,7 +60,7 @@ bool Check_Auto_Run_Location(const AutoRunContext& context) {
     if (stored.empty()) {
         return false;
     }
-    if (ascii_upper(stored) == ascii_upper(value_data_of(context))) {
+    if (equal_ignoring_ascii_case(stored, value_data_of(context))) {
         return true;
     }
     if (context.access.prompter.ask_yes_no(MessageKind::Warning,

@@ -4,6 +4,7 @@
 
 #include "core/app_error.h"
 #include "core/button_store.h"
+#include "core/file_helpers.h"
 
 namespace zd {
 

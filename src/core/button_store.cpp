@@ -4,6 +4,7 @@
 
 #include "core/app_error.h"
 #include "core/atomic_file.h"
+#include "core/file_helpers.h"
 #include "core/line_breaks.h"
 #include "core/text_codec.h"
 #include "core/text_helpers.h"
@@ -41,13 +42,6 @@ std::string group_display_name(int group) {
 std::filesystem::path definition_file_path(const std::filesystem::path& executable_directory,
                                            int slot) {
     return executable_directory / ("KQ" + std::to_string(slot) + ".mem");
-}
-
-std::string display_path(const std::filesystem::path& path) {
-    auto preferred = path;
-    preferred.make_preferred();
-    const auto text = preferred.u8string();
-    return {text.begin(), text.end()};
 }
 
 std::string read_definition(const std::filesystem::path& file) {

@@ -40,7 +40,4 @@ std::string read_definition(const std::filesystem::path& file);
 // for an empty text), atomically. Throws AppError "Cannot create file %s" when it cannot.
 void write_definition(const std::filesystem::path& file, std::string_view text);
 
-// A path as the error texts show it.
-std::string display_path(const std::filesystem::path& path);
-
 }  // namespace zd

@@ -3,6 +3,14 @@
 #include <system_error>
 
 namespace zd {
+
+std::string display_path(const std::filesystem::path& path) {
+    auto preferred = path;
+    preferred.make_preferred();
+    const auto text = preferred.u8string();
+    return {text.begin(), text.end()};
+}
+
 bool file_exists(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);

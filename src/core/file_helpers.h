@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "core/ports.h"
@@ -13,6 +14,9 @@ inline constexpr std::string_view kFileOpen = "OPEN";
 inline constexpr std::string_view kFileNotFound = "NOT FOUND";
 inline constexpr std::string_view kFileError = "ERROR";
 inline constexpr std::string_view kFileUnknown = "";
+
+// A path as the error texts show it: the system's own separators, UTF-8.
+std::string display_path(const std::filesystem::path& path);
 
 // A file, not a directory, stands at the path.
 bool file_exists(const std::filesystem::path& file);

@@ -3,7 +3,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/button_store.h"
+#include "core/file_helpers.h"
 
 namespace zd {
 

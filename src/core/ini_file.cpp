@@ -4,17 +4,14 @@
 #include <system_error>
 
 #include "core/app_error.h"
+#include "core/ascii_case.h"
 #include "core/atomic_file.h"
-#include "core/button_store.h"
+#include "core/file_helpers.h"
 #include "core/ini_value.h"
 #include "core/text_codec.h"
 
 namespace zd {
 namespace {
-
-char to_lower_ascii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 std::string_view trim_blanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -30,7 +27,7 @@ bool is_blank_or_comment(std::string_view content) {
 
 // Calls `take` with each line of `text`; CR LF, a lone CR and a lone LF each end a line.
 template <typename Take>
-void for_each_line(std::string_view text, Take take) {
+void for_each_line_at_any_break(std::string_view text, Take take) {
     std::size_t start = 0;
     std::size_t end = 0;
     while (start < text.size()) {
@@ -53,7 +50,7 @@ void for_each_line(std::string_view text, Take take) {
 std::size_t IniFile::CaseInsensitiveHash::operator()(std::string_view name) const {
     std::uint64_t hash = 14695981039346656037ULL;
     for (const char c : name) {
-        hash ^= static_cast<unsigned char>(to_lower_ascii(c));
+        hash ^= static_cast<unsigned char>(ascii_lower(c));
         hash *= 1099511628211ULL;
     }
     return static_cast<std::size_t>(hash);
@@ -61,15 +58,7 @@ std::size_t IniFile::CaseInsensitiveHash::operator()(std::string_view name) cons
 
 bool IniFile::CaseInsensitiveEqual::operator()(std::string_view left,
                                                std::string_view right) const {
-    if (left.size() != right.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (to_lower_ascii(left[i]) != to_lower_ascii(right[i])) {
-            return false;
-        }
-    }
-    return true;
+    return equal_ignoring_ascii_case(left, right);
 }
 
 IniFile IniFile::open(const std::filesystem::path& path) {
@@ -89,7 +78,8 @@ IniFile IniFile::parse(std::filesystem::path path, std::string_view bytes) {
     file.blocks_.emplace_back();
     const auto decoded = decode_file(bytes);
     file.arrived_as_ = decoded.encoding;
-    for_each_line(decoded.text, [&file](std::string_view line) { file.add_parsed_line(line); });
+    for_each_line_at_any_break(decoded.text,
+                               [&file](std::string_view line) { file.add_parsed_line(line); });
     return file;
 }
 

@@ -4,9 +4,9 @@
 #include <system_error>
 #include <vector>
 
-#include "core/button_store.h"
+#include "core/ascii_case.h"
+#include "core/file_helpers.h"
 #include "core/file_moves.h"
-#include "core/letter_case.h"
 
 namespace zd {
 namespace {
@@ -44,12 +44,12 @@ std::vector<std::filesystem::path> old_files_of_slot(const std::filesystem::path
                                                      int slot) {
     const auto exact = directory / ("Button" + std::to_string(slot) + ".mem");
     std::vector<std::filesystem::path> files{exact};
-    const std::string wanted = Lower_Case_Lines(display_path(exact.filename()));
+    const std::string wanted = display_path(exact.filename());
     std::error_code error;
     for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
         const auto name = entry->path().filename();
-        if (name != exact.filename() && Lower_Case_Lines(display_path(name)) == wanted) {
+        if (name != exact.filename() && equal_ignoring_ascii_case(display_path(name), wanted)) {
             files.push_back(entry->path());
         }
     }

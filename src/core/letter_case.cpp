@@ -2,18 +2,11 @@
 
 #include <cstddef>
 
+#include "core/ascii_case.h"
 #include "core/text_lines.h"
 
 namespace zd {
 namespace {
-
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
 
 bool starts_next_word(char c) {
     return c == ' ' || c == '-' || c == '\\' || c == '_';
@@ -39,7 +32,7 @@ void title_case_in_place(char* first, char* last) {
     bool word_start = true;
     for (char* c = first; c != last; ++c) {
         const char original = *c;
-        *c = word_start ? upper(original) : lower(original);
+        *c = word_start ? ascii_upper(original) : ascii_lower(original);
         word_start = starts_next_word(original);
     }
 }
@@ -47,18 +40,18 @@ void title_case_in_place(char* first, char* last) {
 }  // namespace
 
 std::string Upper_Case_Lines(std::string text) {
-    change_every_byte(text, upper);
+    change_every_byte(text, ascii_upper);
     return text;
 }
 
 std::string Lower_Case_Lines(std::string text) {
-    change_every_byte(text, lower);
+    change_every_byte(text, ascii_lower);
     return text;
 }
 
 std::string Title_Case_Lines(std::string text) {
     char* const base = text.data();
-    for_each_line(text, [base](std::string_view line) {
+    for_each_crlf_line(text, [base](std::string_view line) {
         char* first = base + (line.data() - base);
         title_case_in_place(first, first + line.size());
     });

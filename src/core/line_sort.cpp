@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ascii_case.h"
 #include "core/text_lines.h"
 #include "core/windows_order.h"
 
@@ -29,7 +30,7 @@ struct ExactBytes {
 struct CapitalLetters {
     static constexpr std::size_t kStoredFrom = 0;
     static unsigned char key(unsigned char byte) {
-        return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - ('a' - 'A')) : byte;
+        return static_cast<unsigned char>(ascii_upper(static_cast<char>(byte)));
     }
 };
 
@@ -66,13 +67,13 @@ class SortedLines {
     explicit SortedLines(std::string_view text) {
         std::size_t count = 0;
         std::size_t store_size = 0;
-        for_each_line(text, [&](std::string_view line) {
+        for_each_crlf_line(text, [&](std::string_view line) {
             ++count;
             store_size += stored_size(line.size(), Key::kStoredFrom);
         });
         lines_.reserve(count);
         store_.reserve(store_size);
-        for_each_line(text, [&](std::string_view line) {
+        for_each_crlf_line(text, [&](std::string_view line) {
             const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
             Ref ref{};
             ref.prefix = prefix_of<Key>(bytes, line.size());

@@ -5,6 +5,7 @@
 
 #include "core/app_error.h"
 #include "core/button_store.h"
+#include "core/file_helpers.h"
 #include "core/ini_file.h"
 #include "core/settings_keys.h"
 

@@ -2,9 +2,9 @@
 
 namespace zd {
 
-std::vector<std::string_view> split_lines(std::string_view text) {
+std::vector<std::string_view> split_crlf_lines(std::string_view text) {
     std::vector<std::string_view> lines;
-    for_each_line(text, [&lines](std::string_view line) { lines.push_back(line); });
+    for_each_crlf_line(text, [&lines](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 

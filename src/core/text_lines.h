@@ -12,7 +12,7 @@ inline constexpr std::string_view kLineBreak = "\r\n";
 // The work buffer's view of a text as lines: split at CR LF; a final CR LF starts no extra
 // empty line, and the empty text has no lines. A lone CR or LF is a character of its line.
 template <typename Visit>
-void for_each_line(std::string_view text, Visit&& visit) {
+void for_each_crlf_line(std::string_view text, Visit&& visit) {
     const char* const end = text.data() + text.size();
     const char* line = text.data();
     const char* search = line;
@@ -33,7 +33,7 @@ void for_each_line(std::string_view text, Visit&& visit) {
     }
 }
 
-std::vector<std::string_view> split_lines(std::string_view text);
+std::vector<std::string_view> split_crlf_lines(std::string_view text);
 
 bool ends_with_line_break(std::string_view text);
 

@@ -6,7 +6,6 @@
 
 #include "core/app_error.h"
 #include "core/atomic_file.h"
-#include "core/button_store.h"
 #include "core/file_helpers.h"
 #include "core/text_codec.h"
 #include "core/text_lines.h"
@@ -130,7 +129,7 @@ std::string Word_Wrap_Lines(std::string_view text, int width, std::string_view p
     }
     std::string prefixed;
     prefixed.reserve(wrapped.size() + wrapped.size() / 8 * prefix.size());
-    for_each_line(wrapped, [&](std::string_view line) {
+    for_each_crlf_line(wrapped, [&](std::string_view line) {
         prefixed.append(prefix);
         append_line(prefixed, line);
     });

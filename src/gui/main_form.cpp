@@ -114,11 +114,11 @@ void TMainForm1::build_header() {
 
 void TMainForm1::build_grid() {
     GridFont designed{designed_font(), QColor(0, 0, 128)};
-    for (int i = 0; i < kGridButtons; ++i) {
+    for (int i = 0; i < kGridButtonCount; ++i) {
         auto* button = new QPushButton(centralWidget());
         button->setObjectName(QStringLiteral("BitBtn%1").arg(i + 1));
-        const int column = i / 15;
-        const int row = i % 15;
+        const int column = i / kButtonsPerGroup;
+        const int row = i % kButtonsPerGroup;
         button->setGeometry(kGridLeft + kColumnPitch * column, kGridTop + kRowPitch * row,
                             kButtonWidth, kButtonHeight);
         button->setAutoDefault(false);

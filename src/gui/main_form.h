@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/button_store.h"
 #include "core/grid_paging.h"
 #include "core/host_words.h"
 #include "core/legacy_migration.h"
@@ -50,8 +51,6 @@ class TMainForm1 final : public QMainWindow {
     Q_OBJECT
 
   public:
-    static constexpr int kGridButtons = 60;
-
     explicit TMainForm1(MainFormContext context);
     ~TMainForm1() override;
 
@@ -164,7 +163,7 @@ class TMainForm1 final : public QMainWindow {
     QLabel* Button_Group_2_Name_Label = nullptr;
     QLabel* Button_Group_3_Name_Label = nullptr;
     QLabel* Button_Group_4_Name_Label = nullptr;
-    std::array<QPushButton*, kGridButtons> BitBtn{};
+    std::array<QPushButton*, kGridButtonCount> BitBtn{};
 
     // Menu items, named as their objectName.
     QAction* AutoMinimise_after_ButtonPress_Option = nullptr;

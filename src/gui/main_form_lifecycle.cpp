@@ -44,11 +44,11 @@ void TMainForm1::setVisible(bool visible) {
 
 void TMainForm1::FormShow() {
     Application_Is_Starting_Up_CheckBox = true;
-    const QRect last_row = grid_button(15)->geometry();
+    const QRect last_row = grid_button(kButtonsPerGroup)->geometry();
     set_client_height(last_row.top() + last_row.height() + Button_Group_Name_Edit->y());
     Take_Layout_Snapshot();
     Button_Group_SpinEdit.set_maximum(kGroupCount);
-    for (int index = 1; index <= kGridButtons; ++index) {
+    for (int index = 1; index <= kGridButtonCount; ++index) {
         set_caption(index, QString());
     }
 

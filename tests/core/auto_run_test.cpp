@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "core/app_error.h"
-#include "core/button_store.h"
+#include "core/file_helpers.h"
 #include "fake_registry.h"
 #include "scripted_prompter.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/app_error.h"
-#include "core/button_store.h"
+#include "core/file_helpers.h"
 #include "temp_dir.h"
 #include "utf16_bytes.h"
 

@@ -13,6 +13,7 @@
 
 #include "core/app_error.h"
 #include "core/button_store.h"
+#include "core/file_helpers.h"
 #include "core/text_codec.h"
 #include "temp_dir.h"
 #include "utf16_bytes.h"

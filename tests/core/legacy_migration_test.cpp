@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "core/button_store.h"
+#include "core/file_helpers.h"
 #include "core/file_moves.h"
 #include "platform/platform_file_system.h"
 #include "scripted_prompter.h"

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ascii_case.h"
 #include "core/text_codec.h"
 
 namespace zd {
@@ -114,11 +115,7 @@ int ordinal_compare(const std::vector<std::uint32_t>& a, const std::vector<std::
 }
 
 std::string ascii_upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
+    std::ranges::transform(text, text.begin(), [](char c) { return zd::ascii_upper(c); });
     return text;
 }
 

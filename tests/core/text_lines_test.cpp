@@ -29,7 +29,7 @@ TEST(TextLines, SplitAtCrLfOnly) {
         {"a\n\r\n", {"a\n"}, true},
     };
     for (const auto& [text, lines, ends_with_break] : cases) {
-        EXPECT_EQ(split_lines(text), lines) << testing::PrintToString(text);
+        EXPECT_EQ(split_crlf_lines(text), lines) << testing::PrintToString(text);
         EXPECT_EQ(ends_with_line_break(text), ends_with_break) << testing::PrintToString(text);
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/ascii_case.h"
 #include "core/ini_file.h"
 #include "core/text_codec.h"
 
@@ -42,16 +43,6 @@ std::string lines_as_written(std::string_view text) {
         lines += "\r\n";
     }
     return lines;
-}
-
-std::string lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
 }
 
 }  // namespace
@@ -97,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             while (!other.empty() && (other.back() == ' ' || other.back() == '\t')) {
                 other.pop_back();
             }
-            if (usable_key(other) && lower(other) != lower(key)) {
+            if (usable_key(other) && !zd::equal_ignoring_ascii_case(other, key)) {
                 others.emplace_back(other, original.find(kSection, other));
             }
         }

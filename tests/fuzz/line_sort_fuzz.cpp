@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ascii_case.h"
 #include "core/line_sort.h"
 #include "core/text_lines.h"
 #include "core/windows_order.h"
@@ -18,11 +19,7 @@ namespace {
 std::string key_of(std::string_view line, bool fold_case, bool code_page_order) {
     std::string key(line);
     if (fold_case) {
-        for (char& c : key) {
-            if (c >= 'a' && c <= 'z') {
-                c = static_cast<char>(c - 'a' + 'A');
-            }
-        }
+        std::ranges::transform(key, key.begin(), [](char c) { return zd::ascii_upper(c); });
     }
     if (code_page_order) {
         zd::to_windows_order(key);
@@ -38,7 +35,7 @@ bool ordinal_less(std::string_view a, std::string_view b) {
 
 std::vector<std::string> lines_of(std::string_view text) {
     std::vector<std::string> lines;
-    zd::for_each_line(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+    zd::for_each_crlf_line(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!text.empty() && !zd::ends_with_line_break(wrapped)) {
         std::abort();
     }
-    zd::for_each_line(wrapped, [width](std::string_view line) {
+    zd::for_each_crlf_line(wrapped, [width](std::string_view line) {
         if (zd::character_count(line) > static_cast<std::size_t>(width)) {
             std::abort();
         }

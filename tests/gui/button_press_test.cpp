@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "core/button_store.h"
+#include "core/file_helpers.h"
 #include "gui/button_setup_form.h"
 #include "gui/qt_text.h"
 #include "main_form_fixture.h"

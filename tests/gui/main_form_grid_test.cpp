@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/button_store.h"
 #include "main_form_fixture.h"
 
 using zd::TMainForm1;
@@ -141,7 +142,7 @@ class MainFormGridTest : public QObject {
         TMainForm1& form = fixture.start();
         form.findChild<QAction*>(view)->trigger();
         QCOMPARE(form.client_width(), width);
-        QCOMPARE(form.column_count(), view.mid(5, 2).toInt() / 15);
+        QCOMPARE(form.column_count(), view.mid(5, 2).toInt() / zd::kButtonsPerGroup);
     }
 
     void a_typed_name_is_committed_by_paging_under_the_group_it_was_typed_for() {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/button_store.h"
 #include "gui/dialog_item_select_form.h"
 #include "main_form_fixture.h"
 
@@ -18,7 +19,8 @@ using zd::testing::ScriptedModalUi;
 namespace {
 
 std::string view_at(int columns, int group) {
-    const std::string view = "View_" + std::to_string(columns * 15) + "_Buttons_Option";
+    const std::string view =
+        "View_" + std::to_string(columns * zd::kButtonsPerGroup) + "_Buttons_Option";
     return ini({"View_15_Buttons_Option=" + std::string(columns == 1 ? "1" : "0"), view + "=1",
                 "Button_Group_SpinEdit=" + std::to_string(group)});
 }

@@ -1,13 +1,8 @@
 #include "platform/wildcard.h"
 
+#include "core/ascii_case.h"
+
 namespace zd {
-namespace {
-
-char fold(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-}  // namespace
 
 bool wildcard_matches(std::string_view pattern, std::string_view name) {
     // Greedy match with one back-tracking point: linear for the patterns file names use.
@@ -16,7 +11,8 @@ bool wildcard_matches(std::string_view pattern, std::string_view name) {
     std::size_t star = std::string_view::npos;
     std::size_t resume = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || fold(pattern[p]) == fold(name[n]))) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || ascii_lower(pattern[p]) == ascii_lower(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
