@@ -22,6 +22,7 @@
 #include "core/atomic_file.h"
 #include "core/button_setup.h"
 #include "core/button_store.h"
+#include "core/file_helpers.h"
 #include "core/ini_file.h"
 #include "platform/folder_lock.h"
 #include "platform/regular_file_opener.h"
