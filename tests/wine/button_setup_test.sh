@@ -28,9 +28,11 @@ xdotool type --delay 50 'line one'
 xdotool key Return
 xdotool type --delay 50 'line two; 50% off!'
 wine_close_setup shift+Tab Return
-e2e_file_holds "$E2E_DIR/KQ2.mem" 'line one\r\nline two; 50%% off!' ||
-    e2e_fail "KQ2.mem holds $(od -c "$E2E_DIR/KQ2.mem" | head -n 3)"
-e2e_file_holds "$E2E_DIR/plet.ini" '[plet]\r\nButton1_Caption=Old caption\r\nButton2_Caption=Note 7\r\n' ||
+# The files are written once the dialog has closed.
+e2e_eventually e2e_file_holds "$E2E_DIR/KQ2.mem" 'line one\r\nline two; 50%% off!' ||
+    e2e_fail "KQ2.mem holds $(od -c "$E2E_DIR/KQ2.mem" 2>&1 | head -n 3)"
+e2e_eventually e2e_file_holds "$E2E_DIR/plet.ini" \
+    '[plet]\r\nButton1_Caption=Old caption\r\nButton2_Caption=Note 7\r\n' ||
     e2e_fail "plet.ini holds $(od -c "$E2E_DIR/plet.ini" | head -n 6)"
 
 # The new button copies what was typed.

@@ -26,9 +26,11 @@ xdotool key Tab
 paste_from_x "$text_lf"
 wine_close_setup shift+Tab Return
 
-e2e_file_holds "$E2E_DIR/KQ2.mem" "\357\273\277$text_crlf" ||
-    e2e_fail "KQ2.mem holds $(od -c "$E2E_DIR/KQ2.mem" | head -n 4)"
-[ "$(head -c 2 "$E2E_DIR/plet.ini" | od -An -tx1)" = ' ff fe' ] ||
+# The files are written once the dialog has closed, the settings file last.
+e2e_eventually e2e_file_holds "$E2E_DIR/KQ2.mem" "\357\273\277$text_crlf" ||
+    e2e_fail "KQ2.mem holds $(od -c "$E2E_DIR/KQ2.mem" 2>&1 | head -n 4)"
+settings_in_utf16() { [ "$(head -c 2 "$E2E_DIR/plet.ini" | od -An -tx1)" = ' ff fe' ]; }
+e2e_eventually settings_in_utf16 ||
     e2e_fail "plet.ini does not start with FF FE: $(od -c "$E2E_DIR/plet.ini" | head -n 2)"
 settings_path="$WINE_DIR\\plet.ini"
 for key_and_value in "Button2_Caption|$caption" 'Button1_Caption|Plain'; do
