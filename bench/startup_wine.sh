@@ -75,4 +75,5 @@ report() {
 }
 
 report "plet.exe under Wine" "$windows_program" wine
-report "plet on Linux (xcb)" "$linux_program" env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$E2E_DIR/config"
+report "plet on Linux (xcb)" "$linux_program" \
+    env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$E2E_DIR/config"

@@ -41,9 +41,16 @@ old_path='C:\Old Folder\plet.exe'
 timeout -k 5 "$WINE_RUN_LIMIT" wine reg add "$run_key" /v plet.exe /d "$old_path" /f \
     >/dev/null 2>>"$E2E_DIR/wine.log"
 wine_start_program '^Warning$'
-wine_answer_box alt+y Warning "The directory / path settings required to make this program (plet.exe)\r\nrun automatically at Windows Start-up do not match where the program \r\nis currently being run from.\r\n\r\n Old      = ${old_path//\\/\\\\}\r\n Current = ${program_path//\\/\\\\}\r\n\r\nDo you want to update the Windows Registry to reflect the programs current locaton ?" '&Yes' '&No'
+# The paths go into a printf format: each backslash doubled.
+question="The directory / path settings required to make this program (plet.exe)\r\n"
+question+="run automatically at Windows Start-up do not match where the program \r\n"
+question+="is currently being run from.\r\n\r\n Old      = ${old_path//\\/\\\\}\r\n"
+question+=" Current = ${program_path//\\/\\\\}\r\n\r\n"
+question+="Do you want to update the Windows Registry to reflect the programs current locaton ?"
+wine_answer_box alt+y Warning "$question" '&Yes' '&No'
 wine_answer_box Return Information "$enabled" OK
-[ "$(run_value)" = "REG_SZ    $program_path" ] || e2e_fail "the Run value was not updated: $(run_value)"
+[ "$(run_value)" = "REG_SZ    $program_path" ] ||
+    e2e_fail "the Run value was not updated: $(run_value)"
 wine_exit_program
 settings_say 1
 

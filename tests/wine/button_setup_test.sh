@@ -17,7 +17,8 @@ wine_expect_field 'old text\n'
 xdotool type --delay 50 'Changed'
 wine_close_setup Escape
 e2e_file_holds "$E2E_DIR/KQ1.mem" 'old text\r\n' || e2e_fail "cancelling changed KQ1.mem"
-grep -q $'^Button1_Caption=Old caption\r$' "$E2E_DIR/plet.ini" || e2e_fail "cancelling changed the caption"
+grep -q $'^Button1_Caption=Old caption\r$' "$E2E_DIR/plet.ini" ||
+    e2e_fail "cancelling changed the caption"
 
 # A left press on an empty button opens the dialog too; Tab leads into the text box, where
 # Enter starts a new line; back in the caption field, Enter presses OK.

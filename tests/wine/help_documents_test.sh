@@ -12,8 +12,8 @@ wine_start_program
 # process the Windows command line as its arguments (padded with spaces).
 check_notepad_shows() {
     local document=$1 notepad command_line
-    notepad=$(e2e_eventually e2e_visible_window "$document") ||
-        e2e_fail "no Notepad window on $document: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1)"
+    notepad=$(e2e_eventually e2e_visible_window "$document") || e2e_fail "no Notepad window on \
+$document; the windows shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1)"
     command_line=$(tr '\0' ' ' <"/proc/$(xdotool getwindowpid "$notepad")/cmdline" | sed 's/ *$//')
     [ "$command_line" = "Notepad.exe $WINE_DIR\\$document" ] ||
         e2e_fail "Notepad was started as: $command_line"
@@ -32,6 +32,9 @@ check_notepad_shows catalog.txt
 
 rm "$E2E_DIR/catalog.txt"
 wine_menu h s
-wine_answer_box Return Information "Quorl's Shareware Catalog is not in the same directory as Zadudeded v5.0F.  The required file 'catalog.txt' was included in the distribution ZIP file.  Please unzip this file and try again." OK
+missing="Quorl's Shareware Catalog is not in the same directory as Zadudeded v5.0F.  "
+missing+="The required file 'catalog.txt' was included in the distribution ZIP file.  "
+missing+="Please unzip this file and try again."
+wine_answer_box Return Information "$missing" OK
 wine_exit_program
 echo "help documents: passed"

@@ -134,7 +134,8 @@ wine_clipboard_holds() {
 # wine_box_copy: title, text, button captions.
 wine_answer_box() {
     local key=$1 title=$2 box expected="$E2E_DIR/expected_box"
-    box=$(e2e_eventually e2e_visible_window "^$title\$") || e2e_fail "no message box titled '$title'"
+    box=$(e2e_eventually e2e_visible_window "^$title\$") ||
+        e2e_fail "no message box titled '$title'"
     wine_box_copy "${@:2}" >"$expected"
     xdotool windowfocus --sync "$box"
     xdotool key ctrl+c

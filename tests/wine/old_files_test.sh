@@ -4,9 +4,15 @@
 # overwritten). Afterwards a start asks nothing and the buttons copy the converted texts.
 source "$(dirname "$0")/lib.sh"
 
-question='Please note that this new version of Zadudeded uses a different naming convention for button definition files.  \n\r\n\rYou need to convert these button definition files now, if you want to continue to use them.\n\r\n\rWould you like to convert existing files to the new names ?'
+question='Please note that this new version of Zadudeded uses a different naming convention '
+question+='for button definition files.  \n\r\n\r'
+question+='You need to convert these button definition files now, if you want to continue to use '
+question+='them.\n\r\n\rWould you like to convert existing files to the new names ?'
 all_renamed='OK, all all button definition files have been renamed ! '
-some_left='Warning : Existing button definition files could not be renamed ! \n\r\n\rMake sure all "BUTTON*.MEM" files are not already being accessed, or locked or read-only or that files with the same new name format "KQ*.MEM" don'"'"'t already exist !'
+some_left='Warning : Existing button definition files could not be renamed ! \n\r\n\r'
+some_left+='Make sure all "BUTTON*.MEM" files are not already being accessed, or locked or '
+some_left+='read-only or that files with the same new name format "KQ*.MEM" '
+some_left+="don't already exist !"
 
 printf '[plet]\r\nButton3_Caption=Three\r\nButton15_Caption=Fifteen\r\n' >"$E2E_DIR/plet.ini"
 printf 'old three\r\n' >"$E2E_DIR/Button3.mem"

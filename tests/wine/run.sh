@@ -45,7 +45,10 @@ if ! start_wine; then
     echo "Wine did not set up its prefix; once more." >&2
     cat "$E2E_DIR/wineboot.log" >&2
     wineserver -k 2>/dev/null || true
-    start_wine || { cat "$E2E_DIR/wineboot.log" >&2; e2e_fail "Wine did not set up its prefix, twice"; }
+    if ! start_wine; then
+        cat "$E2E_DIR/wineboot.log" >&2
+        e2e_fail "Wine did not set up its prefix, twice"
+    fi
 fi
 # Wine's own errors are shown from here on, so a program it failed to start says why.
 export WINEDEBUG=fixme-all

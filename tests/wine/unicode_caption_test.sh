@@ -36,7 +36,8 @@ settings_path="$WINE_DIR\\plet.ini"
 for key_and_value in "Button2_Caption|$caption" 'Button1_Caption|Plain'; do
     key=${key_and_value%%|*}
     wine_tool windows_reader profile "$settings_path" plet "$key" >"$E2E_DIR/read_back" ||
-        e2e_fail "GetPrivateProfileStringW found no $key in $(od -c "$E2E_DIR/plet.ini" | head -n 6)"
+        e2e_fail "GetPrivateProfileStringW found no $key in
+$(od -c "$E2E_DIR/plet.ini" | head -n 6)"
     cmp -s "$E2E_DIR/read_back" <(printf "${key_and_value#*|}") ||
         e2e_fail "GetPrivateProfileStringW reads $key as $(od -c "$E2E_DIR/read_back" | head -n 3)
 from $(od -c "$E2E_DIR/plet.ini" | head -n 6)"
