@@ -111,6 +111,25 @@ wine_close_setup() {
         e2e_fail "the keys $* did not close the set-up dialog"
 }
 
+# Text with each LF that stands alone turned into CR LF, as Windows programs exchange it.
+wine_crlf() {
+    perl -0777 -pe 's/(?<!\r)\n/\r\n/g'
+}
+
+wine_clipboard_holds() {
+    wine_tool windows_reader clipboard >"$E2E_DIR/clipboard" && cmp -s "$E2E_DIR/clipboard" "$1"
+}
+
+# Another X program offers this text (printf format) on the clipboard; waits until Windows
+# programs see it there, with CR LF, which Wine's bridge takes a moment to notice.
+wine_offer_from_x() {
+    printf "$1" | xclip -i -selection clipboard
+    printf "$1" | wine_crlf >"$E2E_DIR/offered"
+    e2e_eventually wine_clipboard_holds "$E2E_DIR/offered" ||
+        e2e_fail "Windows programs do not see what xclip offers, but
+$(od -c "$E2E_DIR/clipboard" | head -n 3)"
+}
+
 wine_box_closed() {
     ! xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"
 }
@@ -121,12 +140,7 @@ wine_box_closed() {
 wine_box_copy() {
     local rule='---------------------------\n' buttons=""
     for caption in "${@:3}"; do buttons+="$caption   "; done
-    printf -- "$rule%s\n$rule$2\n$rule%s\n$rule" "$1" "$buttons" |
-        perl -0777 -pe 's/(?<!\r)\n/\r\n/g'
-}
-
-wine_clipboard_holds() {
-    wine_tool windows_reader clipboard >"$E2E_DIR/clipboard" && cmp -s "$E2E_DIR/clipboard" "$1"
+    printf -- "$rule%s\n$rule$2\n$rule%s\n$rule" "$1" "$buttons" | wine_crlf
 }
 
 # Checks what a message box says by copying it, then answers it with the key $1 and waits until

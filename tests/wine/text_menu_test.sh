@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 wine_start_program
 # "Text" has no mnemonic: open the File menu and move right to it; its first command sorts.
 for final_break in '' '\n'; do
-    printf "pear\nApple\nfig\n10\n9$final_break" | xclip -i -selection clipboard
+    wine_offer_from_x "pear\nApple\nfig\n10\n9$final_break"
     wine_menu f Right Return
     wine_expect_x_clipboard "10\n9\nApple\nfig\npear$final_break" "for xclip, sorting"
     printf "10\r\n9\r\nApple\r\nfig\r\npear${final_break:+\r\n}" >"$E2E_DIR/sorted"

@@ -16,7 +16,7 @@ wine_start_program
 
 # Another X program offers the text; the dialog's field takes it from Wine's clipboard.
 paste_from_x() {
-    printf "$1" | xclip -i -selection clipboard
+    wine_offer_from_x "$1"
     xdotool key ctrl+v
 }
 
