@@ -7,6 +7,7 @@
 
 #include "core/atomic_file.h"
 #include "core/button_store.h"
+#include "core/file_helpers.h"
 #include "platform/folder_lock.h"
 #include "platform/regular_file_opener.h"
 #include "temp_dir.h"
