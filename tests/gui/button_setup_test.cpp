@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -361,7 +363,10 @@ class ButtonSetupTest : public QObject {
     void a_special_definition_file_is_reported_and_the_dialog_opens_empty_data() {
         QTest::addColumn<bool>("directory");
         QTest::newRow("directory") << true;
+#ifndef _WIN32
+        // Windows has no named pipes among the files of a folder.
         QTest::newRow("FIFO") << false;
+#endif
     }
 
     void a_special_definition_file_is_reported_and_the_dialog_opens_empty() {
@@ -371,7 +376,9 @@ class ButtonSetupTest : public QObject {
         if (directory) {
             std::filesystem::create_directory(file);
         } else {
+#ifndef _WIN32
             QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+#endif
         }
         TMainForm1& form = fixture.start();
         QString shown_name;
