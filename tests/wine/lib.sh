@@ -165,19 +165,25 @@ wine_menu_shown() {
     e2e_visible_window '^plet$' >/dev/null
 }
 
+wine_menu_closed() {
+    ! wine_menu_shown
+}
+
 # Opens the main window's menu whose key is $1 (Alt+$1), waits until it shows (a key pressed
-# before would be lost), then presses the keys that follow. Under Wine a window that has just
-# got the focus back from another program's may miss its first keys: Alt+$1 is pressed again
-# while no menu shows.
+# before would be lost), then presses the keys that follow and waits until the menu has closed.
+# Under Wine a window that has just got the focus back from another program's misses the first
+# Alt key it is sent: Alt+$1 is pressed again while no menu shows.
 wine_menu() {
+    local attempt
     xdotool windowfocus --sync "$E2E_WINDOW"
-    local _
-    for _ in $(seq 1 $((E2E_WAIT_SECONDS / 2))); do
+    for attempt in $(seq 1 $((E2E_WAIT_SECONDS / 3))); do
         xdotool key "alt+$1"
-        if E2E_WAIT_SECONDS=2 e2e_eventually wine_menu_shown; then
+        if E2E_WAIT_SECONDS=3 e2e_eventually wine_menu_shown; then
             xdotool key --delay 100 "${@:2}"
+            e2e_eventually wine_menu_closed || e2e_fail "the menu of Alt+$1 did not take: ${*:2}"
             return 0
         fi
+        echo "Alt+$1 opened no menu at try $attempt: pressing it again" >&2
     done
     e2e_fail "Alt+$1 opened no menu"
 }
