@@ -23,9 +23,11 @@ xdotool type --delay 50 'line two'
 xdotool key shift+Tab Return
 e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Enter did not press OK"
 
-e2e_file_holds "$E2E_DIR/KQ2.mem" 'line one\r\nline two' ||
-    e2e_fail "KQ2.mem holds: $(od -c "$E2E_DIR/KQ2.mem" | head -n 3)"
-grep -q $'^Button2_Caption=Note\r$' "$E2E_DIR/plet.ini" || e2e_fail "Button2_Caption is not Note"
+# The files are written as the dialog closes, not before: wait for them.
+e2e_eventually e2e_file_holds "$E2E_DIR/KQ2.mem" 'line one\r\nline two' ||
+    e2e_fail "KQ2.mem holds: $(od -c "$E2E_DIR/KQ2.mem" 2>&1 | head -n 3)"
+caption_stored() { grep -q $'^Button2_Caption=Note\r$' "$E2E_DIR/plet.ini" 2>/dev/null; }
+e2e_eventually caption_stored || e2e_fail "Button2_Caption is not Note"
 
 e2e_press_slot 2 1
 copied() { xclip -o -selection clipboard 2>/dev/null | cmp -s - <(printf 'line one\nline two'); }
