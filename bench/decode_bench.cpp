@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/line_breaks.h"
 #include "core/text_codec.h"
 
 namespace {
@@ -63,12 +64,18 @@ void BM_Decode(benchmark::State& state, MakeFile make_file) {
                             static_cast<std::int64_t>(bytes.size()));
 }
 
-// What a press does with the bytes: decode, then every line break as CR LF.
+// What a press does with the bytes it read: decode them, then every line break as CR LF, in
+// the one buffer, as read_definition does.
 template <typename MakeFile>
 void BM_ReadDefinition(benchmark::State& state, MakeFile make_file) {
     const std::string bytes = make_file();
     for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(zd::normalise_line_breaks(zd::decode_file_text(bytes)));
+        state.PauseTiming();
+        std::string text = bytes;
+        state.ResumeTiming();
+        zd::decode_file_text_in_place(text);
+        zd::convert_line_breaks_in_place(text, zd::LineBreakStyle::CrLf);
+        benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(bytes.size()));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/line_breaks.h"
 #include "core/text_codec.h"
 #include "core/text_helpers.h"
 
@@ -118,14 +119,27 @@ BENCHMARK(BM_DecodeFileText_Utf8)
     ->Range(kFileSize / 64, kFileSize)
     ->Complexity(benchmark::oN);
 
-void BM_NormaliseLineBreaks(benchmark::State& state) {
-    const auto text = repeated("lone feed\nlone return\rpair\r\n", state.range(0));
+// Text of other programs coming in from the clipboard, the program's own text going out to
+// it, and a file whose breaks are of every kind.
+void convert_line_breaks(benchmark::State& state, std::string_view line, zd::LineBreakStyle style) {
+    const auto text = repeated(line, state.range(0));
     while (state.KeepRunning()) {
-        benchmark::DoNotOptimize(zd::normalise_line_breaks(text));
+        benchmark::DoNotOptimize(zd::convert_line_breaks(text, style));
     }
     report_linear(state);
 }
-BENCHMARK(BM_NormaliseLineBreaks)
+BENCHMARK_CAPTURE(convert_line_breaks, LfToCrLf, "a line of a few words\n",
+                  zd::LineBreakStyle::CrLf)
+    ->RangeMultiplier(4)
+    ->Range(kFileSize / 64, kFileSize)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(convert_line_breaks, CrLfToLf, "a line of a few words\r\n",
+                  zd::LineBreakStyle::Lf)
+    ->RangeMultiplier(4)
+    ->Range(kFileSize / 64, kFileSize)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(convert_line_breaks, MixedToCrLf, "lone feed\nlone return\rpair\r\n",
+                  zd::LineBreakStyle::CrLf)
     ->RangeMultiplier(4)
     ->Range(kFileSize / 64, kFileSize)
     ->Complexity(benchmark::oN);

@@ -1,19 +1,20 @@
 // Runs one Text menu transform from standard input to standard output, so that it can be
-// timed against the system's own tools on the same input. Line breaks are converted at the
-// edges as the clipboard adapter converts them on Linux: any break to CR LF on the way in,
-// CR LF to LF on the way out.
+// timed against the system's own tools on the same input. The text goes in and out as the
+// clipboard adapter hands it over on Linux: whole, UTF-8, through the same core line-break
+// conversions (any break to CR LF on the way in, CR LF to LF on the way out).
 
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "clipboard_line_breaks.h"
 #include "core/letter_case.h"
+#include "core/line_breaks.h"
 #include "core/line_sort.h"
 #include "core/word_wrap.h"
 
@@ -31,6 +32,40 @@ const std::map<std::string_view, Transform>& transforms() {
         {"--title", [](std::string text) { return zd::Title_Case_Lines(std::move(text)); }},
     };
     return table;
+}
+
+std::optional<std::string> read_clipboard_text(std::FILE* in) {
+    constexpr std::size_t kChunk = 1 << 16;
+    std::string bytes;
+    // The size of a file is known beforehand; a pipe's text grows chunk by chunk.
+    if (std::fseek(in, 0, SEEK_END) == 0) {
+        const long size = std::ftell(in);
+        if (size > 0) {
+            bytes.reserve(static_cast<std::size_t>(size));
+        }
+        if (std::fseek(in, 0, SEEK_SET) != 0) {
+            return std::nullopt;
+        }
+    }
+    std::size_t got = 0;
+    do {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + kChunk);
+        got = std::fread(bytes.data() + had, 1, kChunk, in);
+        bytes.resize(had + got);
+    } while (got == kChunk);
+    if (std::ferror(in) != 0) {
+        return std::nullopt;
+    }
+    std::string text(zd::converted_size(bytes, zd::LineBreakStyle::CrLf), '\0');
+    zd::convert_line_breaks_into(bytes, zd::LineBreakStyle::CrLf, text.data());
+    return text;
+}
+
+bool write_clipboard_text(std::string_view text, std::FILE* out) {
+    std::string bytes(zd::converted_size(text, zd::LineBreakStyle::Lf), '\0');
+    zd::convert_line_breaks_into(text, zd::LineBreakStyle::Lf, bytes.data());
+    return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
 }
 
 int usage() {
@@ -52,13 +87,13 @@ int main(int argc, char** argv) {
         return usage();
     }
 
-    std::string text;
-    if (!zd::bench::read_with_crlf_breaks(stdin, text)) {
+    std::optional<std::string> text = read_clipboard_text(stdin);
+    if (!text) {
         std::perror("text_tool: reading standard input");
         return 1;
     }
-    const std::string result = transform->second(std::move(text));
-    if (!zd::bench::write_with_lf_breaks(result, stdout)) {
+    const std::string result = transform->second(std::move(*text));
+    if (!write_clipboard_text(result, stdout)) {
         std::perror("text_tool: writing standard output");
         return 1;
     }

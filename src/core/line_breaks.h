@@ -16,7 +16,8 @@ enum class LineBreakStyle {
 std::string convert_line_breaks(std::string_view text, LineBreakStyle style);
 
 // The size of that text, and the same conversion written to `out`, which has room for exactly
-// that many bytes: a caller's own buffer (a Qt one) takes the text without a copy between.
+// that many bytes and does not overlap `text`: a caller's own buffer (a Qt one) takes the text
+// without a copy between.
 std::size_t converted_size(std::string_view text, LineBreakStyle style);
 void convert_line_breaks_into(std::string_view text, LineBreakStyle style, char* out);
 

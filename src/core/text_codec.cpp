@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/line_breaks.h"
-
 namespace zd {
 namespace {
 
@@ -399,10 +397,6 @@ std::string encode_settings_text(std::string_view utf8, FileEncoding arrived) {
         }
     }
     return std::move(*encode_file_text_as(utf8, FileEncoding::Utf16LittleEndian));
-}
-
-std::string normalise_line_breaks(std::string_view text) {
-    return convert_line_breaks(text, LineBreakStyle::CrLf);
 }
 
 std::size_t character_count(std::string_view utf8) {

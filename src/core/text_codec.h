@@ -75,9 +75,6 @@ std::string encode_file_text(std::string_view utf8);
 // as the profile functions keep it.
 std::string encode_settings_text(std::string_view utf8, FileEncoding arrived);
 
-// Every CR LF, lone CR and lone LF as CR LF.
-std::string normalise_line_breaks(std::string_view text);
-
 // The number of characters (not bytes) of a UTF-8 text.
 std::size_t character_count(std::string_view utf8);
 

@@ -279,33 +279,6 @@ TEST(TextCodec, SettingsFileIsWindows1252OrElseUtf16LittleEndian) {
     }
 }
 
-struct LineBreakCase {
-    std::string_view text;
-    std::string_view normalised;
-};
-
-TEST(TextCodec, EveryLineBreakBecomesCrLf) {
-    const std::vector<LineBreakCase> cases = {
-        {"", ""},
-        {"one", "one"},
-        {"one\r\ntwo", "one\r\ntwo"},
-        {"one\ntwo", "one\r\ntwo"},
-        {"one\rtwo", "one\r\ntwo"},
-        {"one\n\rtwo", "one\r\n\r\ntwo"},
-        {"a\r\n\nb\rc\r\r\nd", "a\r\n\r\nb\r\nc\r\n\r\nd"},
-        {"end\r", "end\r\n"},
-        {"end\n", "end\r\n"},
-        {"end\r\n", "end\r\n"},
-        {"\n", "\r\n"},
-        {"\r", "\r\n"},
-        {"\n\n", "\r\n\r\n"},
-        {"\r\r", "\r\n\r\n"},
-    };
-    for (const auto& [text, normalised] : cases) {
-        EXPECT_EQ(normalise_line_breaks(text), normalised);
-    }
-}
-
 struct PrefixCase {
     std::string_view text;
     std::size_t characters;

@@ -9,6 +9,7 @@
 
 #include "core/ascii_case.h"
 #include "core/ini_file.h"
+#include "core/line_breaks.h"
 #include "core/text_codec.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::string expected_read_back(std::string value) {
 
 // Every line of `text` followed by CR LF, as a whole settings file is written.
 std::string lines_as_written(std::string_view text) {
-    std::string lines = zd::normalise_line_breaks(text);
+    std::string lines = zd::convert_line_breaks(text, zd::LineBreakStyle::CrLf);
     if (!text.empty() && text.back() != '\r' && text.back() != '\n') {
         lines += "\r\n";
     }

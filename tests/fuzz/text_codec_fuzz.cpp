@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/line_breaks.h"
 #include "core/text_codec.h"
 
 namespace {
@@ -47,10 +48,9 @@ void check_file(std::string_view bytes) {
     require(zd::decode_file_text(zd::encode_file_text(text)) == text);
 
     // A definition file read, written and read again holds the same text.
-    const std::string definition = zd::normalise_line_breaks(text);
-    require(zd::normalise_line_breaks(definition) == definition);
-    require(zd::normalise_line_breaks(zd::decode_file_text(zd::encode_file_text(definition))) ==
-            definition);
+    const std::string definition = zd::convert_line_breaks(text, zd::LineBreakStyle::CrLf);
+    require(zd::convert_line_breaks(zd::decode_file_text(zd::encode_file_text(definition)),
+                                    zd::LineBreakStyle::CrLf) == definition);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/line_breaks.h"
 #include "core/text_codec.h"
 #include "core/text_lines.h"
 #include "core/word_wrap.h"
@@ -27,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     const int width = input.ConsumeIntegralInRange(1, 120);
     // Lines end with CR LF here, as everywhere inside the program.
-    const std::string text =
-        zd::normalise_line_breaks(zd::windows_1252_to_utf8(input.ConsumeRemainingBytesAsString()));
+    const std::string text = zd::convert_line_breaks(
+        zd::windows_1252_to_utf8(input.ConsumeRemainingBytesAsString()), zd::LineBreakStyle::CrLf);
 
     const std::string wrapped = zd::wrap_text(text, width);
     if (!text.empty() && !zd::ends_with_line_break(wrapped)) {
