@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         PercentCase{"BelowOneKilobyteOfPhysicalMemory", {1000, 1000, 0, 0}, "unknown"},
         PercentCase{
             "SixteenGigabytes", {16ULL << 30, (16ULL << 30) / 4, 2ULL << 30, 2ULL << 30}, "33%"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(FreeMemoryPercentTextTest, NoStatusFromTheSystemShowsUnknown) {
     testing::FakeSystemInfo info;

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"KeysOfAnotherSectionAreIgnored",
                                "[other]\r\nFont.fsBold=0\r\nFont.Size=30\r\n",
                                font_of(kGivenName, kGivenColour, kGivenSize, true, false, false)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param_info) { return param_info.param.name; });
 
 TEST(SaveButtonFontTest, WritesTheSixKeysInOrderWithoutStrikeOut) {
     TempDir dir;

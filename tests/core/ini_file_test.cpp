@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"" + std::string(2046, 'x'), false},
         RoundTripCase{"LongUtf8ValueCut", repeated("\xE2\x98\x83", 3000),
                       repeated("\xE2\x98\x83", 2047), true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param_info) { return param_info.param.name; });
 
 TEST(RoundTripTest, OneCharacterOutsideWindows1252PutsTheWholeFileInUtf16) {
     TempDir dir;
@@ -470,7 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
         // are no UTF-8, so the whole file still reads back as written.
         EncodingCase{"Windows1252LookingLikeUtf8InsideWindows1252", FileEncoding::Windows1252,
                      "\u00C3\u00A9", FileEncoding::Windows1252}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param_info) { return param_info.param.name; });
 
 TEST(CompatibilityTest, UnicodeFileFromNotepadKeepsItsCaptions) {
     const auto file = IniFile::parse(

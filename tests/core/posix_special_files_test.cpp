@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileTest,
                                                        Kind::LinkToEndlessDevice, false},
                                            SpecialCase{"LinkToFifo", Kind::LinkToFifo, false},
                                            SpecialCase{"DanglingLink", Kind::DanglingLink, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Saving a text where such an entry stands: a directory is never replaced; a FIFO, a socket
 // or a link to one or to nothing holds no text and gives way to a regular file, and nothing
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileWriteTest,
                                            WriteCase{"Socket", Kind::Socket, true},
                                            WriteCase{"LinkToFifo", Kind::LinkToFifo, true},
                                            WriteCase{"DanglingLink", Kind::DanglingLink, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // What stands in the lock file's place is neither waited on nor opened: the start goes on
 // without a lock.

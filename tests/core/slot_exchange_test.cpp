@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"KQ7.mem", "three"},
                   {"KQ7.tmp", "left over"},
                   {"KQ7~2.tmp", "older"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct RefusalCase {
     const char* name;
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {3, 5},
                     {{"KQ7.mem", "seven"}, {"KQ7.tmp", "three"}},
                     "KQ7.tmp"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 class ExchangeButtonSlotsTest : public ::testing::Test {
   protected:

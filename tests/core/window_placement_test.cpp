@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {10, 10, 305, 419},
                       {{0, 0, 100, 60}},
                       {0, 0, 183, 80}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& param_info) {
+        std::string name = param_info.param.name;
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c))) {
                 c = '_';

@@ -1,31 +1,23 @@
 #!/usr/bin/env bash
-# Builds every fuzz target with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs each for a bounded time from its committed seeds. Any crash, leak or sanitizer report
-# fails the run. FUZZ_SECONDS sets the time per target (default 60).
+# Builds every fuzz target (the fuzz preset: clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a bounded time from its committed seeds. Any
+# crash, leak or sanitizer report fails the run. FUZZ_SECONDS sets the time per target
+# (default 60).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${FUZZ_SECONDS:-60}
+cd "$root"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 out="$root/build/fuzz"
-mkdir -p "$out/objects" "$out/corpus"
-
-flags=(-std=c++20 -O1 -g -I"$root/src" -fsanitize=address,undefined
-       -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-
-# The core once, instrumented for coverage, then each target linked against it.
-objects=()
-for source in "$root"/src/core/*.cpp; do
-    object="$out/objects/$(basename "${source%.cpp}").o"
-    clang++ "${flags[@]}" -fsanitize=fuzzer-no-link -c "$source" -o "$object"
-    objects+=("$object")
-done
 
 status=0
 for target in "$root"/tests/fuzz/*_fuzz.cpp; do
     name=$(basename "${target%.cpp}")
-    clang++ "${flags[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -o "$out/$name"
+    # What the fuzzer finds goes to its own folder; the committed seeds stay as they are.
     mkdir -p "$out/corpus/$name"
     echo "== $name: ${seconds}s"
-    if ! UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$out/$name" \
+    if ! UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$out/tests/fuzz/$name" \
         -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=8192 -print_final_stats=0 \
         -artifact_prefix="$out/$name-" "$out/corpus/$name" "$root/tests/fuzz/corpus/$name" \
         2>"$out/$name.log"; then

@@ -23,7 +23,8 @@ trap cleanup EXIT
 # to compile and link.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-toolchain.cmake" \
-      -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr -DZADUDEDED_BUILD_BENCH=OFF >/dev/null
+      -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr -DZADUDEDED_BUILD_BENCH=OFF \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j2
 
 # A server that stays up between the test programs keeps each start short.

@@ -28,8 +28,8 @@ class Win32RegistryTest : public ::testing::Test {
         }
     }
 
-    AutoRunContext context(Prompter& prompter, const std::filesystem::path& executable) {
-        return {{registry, prompter, kHostSystem}, auto_run_key_path(), executable};
+    AutoRunContext context(Prompter& prompter, const std::filesystem::path& program) {
+        return {{registry, prompter, kHostSystem}, auto_run_key_path(), program};
     }
 
     PlatformRegistry registry;
