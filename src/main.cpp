@@ -22,6 +22,9 @@
 #include "gui/unix_close_signals.h"
 #endif
 
+// Before the window exists there is no error box to show a failure in: the runtime's report
+// ends the start.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(zd::program_icon());

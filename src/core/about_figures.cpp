@@ -10,7 +10,8 @@ constexpr double kBytesPerKilobyte = 1024.0;
 
 // Physical memory counts in whole kilobytes, the page file in fractional ones.
 double kilobytes(std::uint64_t physical_bytes, std::uint64_t page_file_bytes) {
-    return static_cast<double>(physical_bytes / 1024) +
+    const std::uint64_t whole_physical_kilobytes = physical_bytes / 1024;
+    return static_cast<double>(whole_physical_kilobytes) +
            static_cast<double>(page_file_bytes) / kBytesPerKilobyte;
 }
 

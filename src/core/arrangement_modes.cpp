@@ -28,6 +28,8 @@ ModeNotice mode_notice(ArrangementMode mode) {
     if (mode == ArrangementMode::DragMove) {
         return {"Buttons can now be Moved :",
                 {"", "Drag and Move Mode is now ON !", "",
+                 // One line of the notice, too long for one literal.
+                 // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
                  "You can now drag Zadudeded around by clicking on them with the left mouse button "
                  "and dragging them to a new position to change their order position.",
                  "", "NO Zadudeded will be active again until you turn Drag Mode OFF !!"}};

@@ -29,7 +29,7 @@ bool too_large_to_edit(std::size_t text_bytes) {
 }
 
 std::string_view beginning_of_text(std::string_view text) {
-    constexpr std::size_t kShownBytes = 64 * 1024;
+    constexpr std::size_t kShownBytes = std::size_t{64} * 1024;
     if (text.size() <= kShownBytes) {
         return text;
     }

@@ -54,8 +54,10 @@ QPainterPath star(QPointF centre, qreal outer, qreal inner) {
 // Three by three keys, one lit: the palette the program is.
 void draw_key_motif(QPainter& painter, QPointF origin, qreal key, qreal gap, int lit) {
     for (int index = 0; index < 9; ++index) {
-        const QRectF face(origin.x() + (index % 3) * (key + gap),
-                          origin.y() + (index / 3) * (key + gap), key, key);
+        const int column = index % 3;
+        const int row = index / 3;
+        const QRectF face(origin.x() + column * (key + gap), origin.y() + row * (key + gap), key,
+                          key);
         painter.setPen(QPen(kNavy.darker(150), 1));
         painter.setBrush(index == lit ? kGold : kCream);
         painter.drawRoundedRect(face, 2.5, 2.5);
@@ -106,7 +108,9 @@ void draw_logo(QPainter& painter, int frame) {
     // One key after another lights up, as if pressed in turn.
     const int lit = frame % kLogoFrameCount;
     for (int index = 0; index < kLogoFrameCount; ++index) {
-        const QRectF face(31 + (index % 3) * 26, 29 + (index / 3) * 21, 21, 15);
+        const int column = index % 3;
+        const int row = index / 3;
+        const QRectF face(31 + column * 26, 29 + row * 21, 21, 15);
         if (index == lit) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(kGold.red(), kGold.green(), kGold.blue(), 90));

@@ -83,7 +83,7 @@ void TMainForm1::restore_kept_font() {
 }
 
 GridFont TMainForm1::font_to_save() const {
-    const GridFont shown = grid_font_of(*grid_button(1));
+    GridFont shown = grid_font_of(*grid_button(1));
     if (!Button_DragMove_Mode_Option->isChecked() && !Erase_Button_Mode_Option->isChecked()) {
         return shown;
     }
