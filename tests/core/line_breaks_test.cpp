@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "plain_line_breaks.h"
+
 namespace zd {
 namespace {
 
@@ -68,30 +70,13 @@ TEST(LineBreaks, ConvertingBackAndForthKeepsTheText) {
         text);
 }
 
-// The rule in its plainest form, one byte after another.
-std::string converted_plainly(std::string_view text, LineBreakStyle style) {
-    const std::string_view line_break = style == LineBreakStyle::CrLf ? "\r\n" : "\n";
-    std::string converted;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') {
-            converted += text[i];
-            continue;
-        }
-        converted += line_break;
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        }
-    }
-    return converted;
-}
-
 // The text is converted from, and into, buffers of exactly its size, so that the sanitizer
 // build reports any byte read or written beyond either; and within a copy of its own.
 void expect_converted_plainly(std::string_view text) {
     const std::vector<char> exact(text.begin(), text.end());
     const std::string_view source(exact.data(), exact.size());
     for (const LineBreakStyle style : {LineBreakStyle::CrLf, LineBreakStyle::Lf}) {
-        const std::string expected = converted_plainly(text, style);
+        const std::string expected = testing::converted_plainly(text, style);
         EXPECT_EQ(convert_line_breaks(source, style), expected)
             << ::testing::PrintToString(text) << " to LF only: " << (style == LineBreakStyle::Lf);
         ASSERT_EQ(converted_size(source, style), expected.size()) << ::testing::PrintToString(text);

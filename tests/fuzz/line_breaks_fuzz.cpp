@@ -6,24 +6,9 @@
 #include <vector>
 
 #include "core/line_breaks.h"
+#include "plain_line_breaks.h"
 
 namespace {
-
-std::string converted_plainly(std::string_view text, zd::LineBreakStyle style) {
-    const std::string_view line_break = style == zd::LineBreakStyle::CrLf ? "\r\n" : "\n";
-    std::string converted;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') {
-            converted += text[i];
-            continue;
-        }
-        converted += line_break;
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        }
-    }
-    return converted;
-}
 
 void require(bool condition) {
     if (!condition) {
@@ -36,7 +21,7 @@ void require(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const auto style : {zd::LineBreakStyle::CrLf, zd::LineBreakStyle::Lf}) {
-        const std::string expected = converted_plainly(text, style);
+        const std::string expected = zd::testing::converted_plainly(text, style);
         const std::string converted = zd::convert_line_breaks(text, style);
         require(converted == expected);
         require(zd::convert_line_breaks(converted, style) == converted);
