@@ -106,6 +106,18 @@ TEST(LineBreaks, ABreakAnywhereInALongText) {
     }
 }
 
+// Breaks are counted sixteen bytes at a time in counters of one byte each, emptied before they
+// overflow: texts of nothing but breaks fill every counter.
+TEST(LineBreaks, TextsOfNothingButBreaks) {
+    for (const std::string_view line_break : {"\r\n", "\r", "\n"}) {
+        std::string text;
+        for (int line = 0; line < 5000; ++line) {
+            text += line_break;
+        }
+        expect_converted_plainly(text);
+    }
+}
+
 TEST(LineBreaks, MixedBreaksInRandomTexts) {
     std::mt19937 random(20240611);
     const std::string_view pieces[] = {"a", "word ", "\xC3\xA9", "\r\n", "\r", "\n"};
