@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/button_store.h"
+
 namespace zd {
 
 void GroupSpin::set_maximum(int maximum) {
@@ -13,24 +15,22 @@ void GroupSpin::set_value(int value) {
     value_ = std::clamp(value, minimum_, maximum_);
 }
 
-int column_count(bool view30, bool view45, bool view60) {
-    if (view60) {
-        return 4;
-    }
-    if (view45) {
-        return 3;
-    }
-    return view30 ? 2 : 1;
+int button_count(GridView view) {
+    return static_cast<int>(view);
 }
 
-int startup_view(bool view15, bool view30, bool view45) {
+int column_count(GridView view) {
+    return button_count(view) / kButtonsPerGroup;
+}
+
+GridView startup_view(bool view15, bool view30, bool view45) {
     if (view15) {
-        return 15;
+        return GridView::Buttons15;
     }
     if (view30) {
-        return 30;
+        return GridView::Buttons30;
     }
-    return view45 ? 45 : 60;
+    return view45 ? GridView::Buttons45 : GridView::Buttons60;
 }
 
 PagingState refresh_paging(const GroupSpin& spin, int columns) {

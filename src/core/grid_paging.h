@@ -18,12 +18,18 @@ class GroupSpin {
     int value_ = 1;
 };
 
-// Columns shown: 4 when the 60-button view is checked, else 3 for 45, else 2 for 30, else 1.
-int column_count(bool view30, bool view45, bool view60);
+// The views of the grid, each valued at the number of buttons it shows.
+enum class GridView { Buttons15 = 15, Buttons30 = 30, Buttons45 = 45, Buttons60 = 60 };
+inline constexpr GridView kGridViews[] = {GridView::Buttons15, GridView::Buttons30,
+                                          GridView::Buttons45, GridView::Buttons60};
+
+int button_count(GridView view);
+// Columns shown: one for every group of buttons in view.
+int column_count(GridView view);
 
 // The view a settings file selects at start: the first checked of 15, 30 and 45 buttons,
-// else 60 whether or not it is checked. Returns the button count of that view.
-int startup_view(bool view15, bool view30, bool view45);
+// else 60 whether or not it is checked.
+GridView startup_view(bool view15, bool view30, bool view45);
 
 // What a refresh of the grid decides about paging.
 struct PagingState {

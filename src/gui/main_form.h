@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class QWindow;
 
 namespace zd {
 
+class IniFile;
 class ModalUi;
 enum class ArrangementMode;
 
@@ -190,7 +192,12 @@ class TMainForm1 final : public QMainWindow {
     QAction* View_Shareware_Catalog_Option = nullptr;
     QAction* AboutOption = nullptr;
 
-  public:
+    // The tables the menu bar and the settings file are built from (main_form_menu.cpp,
+    // main_form_settings.cpp).
+    struct MenuRow;
+    struct SettingRow;
+    struct StoredWindow;
+
     void setVisible(bool visible) override;
 
   protected:
@@ -204,7 +211,9 @@ class TMainForm1 final : public QMainWindow {
     void build_header();
     void build_grid();
     void build_menu();
-    QAction* add_option(QMenu* menu, const char* caption, const char* name, bool checkable);
+    QAction* add_menu_item(QMenu& menu, const MenuRow& row);
+    static std::span<const MenuRow> menu_rows();
+    QAction* view_option(GridView view) const;
     void connect_handlers();
     void connect_group_jump();
     void install_press_handlers();
@@ -225,6 +234,9 @@ class TMainForm1 final : public QMainWindow {
     void set_caption(int index, const QString& caption);
     void apply_font_to_grid(const GridFont& font);
     void read_start_settings(bool& maximise);
+    static std::span<const SettingRow> setting_rows();
+    StoredWindow read_window_settings(const IniFile& file);
+    void write_window_settings(IniFile& file, const StoredWindow& stored) const;
     int frame_height() const;
     void apply_pending_outer_height(bool frame_is_final);
     void settle_outer_height(int height);
@@ -264,6 +276,7 @@ class TMainForm1 final : public QMainWindow {
     bool maximise_when_settled_ = false;
     QMargins normal_frame_margins_;
     bool text_command_running_ = false;
+    GridView view_ = GridView::Buttons15;
 };
 
 }  // namespace zd

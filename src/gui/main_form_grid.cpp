@@ -14,9 +14,17 @@
 namespace zd {
 
 int TMainForm1::column_count() const {
-    return zd::column_count(View_30_Buttons_Option->isChecked(),
-                            View_45_Buttons_Option->isChecked(),
-                            View_60_Buttons_Option->isChecked());
+    return zd::column_count(view_);
+}
+
+QAction* TMainForm1::view_option(GridView view) const {
+    for (QAction* option : {View_15_Buttons_Option, View_30_Buttons_Option, View_45_Buttons_Option,
+                            View_60_Buttons_Option}) {
+        if (option->data().toInt() == button_count(view)) {
+            return option;
+        }
+    }
+    return nullptr;
 }
 
 void TMainForm1::set_caption(int index, const QString& caption) {
@@ -74,16 +82,12 @@ void TMainForm1::Refresh_Button_Grid() {
 }
 
 void TMainForm1::View_15_to_60_Buttons_OptionClick(QAction* sender) {
-    const int buttons = Number_From_Field(to_utf8(sender->objectName()), ",", 1);
-    for (QAction* view : {View_15_Buttons_Option, View_30_Buttons_Option, View_45_Buttons_Option,
-                          View_60_Buttons_Option}) {
-        view->setChecked(false);
-    }
-    if (auto* chosen = findChild<QAction*>(QStringLiteral("View_%1_Buttons_Option").arg(buttons))) {
-        chosen->setChecked(true);
+    view_ = static_cast<GridView>(sender->data().toInt());
+    for (const GridView view : kGridViews) {
+        view_option(view)->setChecked(view == view_);
     }
     Do_Not_Sale_CheckBox = true;
-    const QRect last_column = grid_button(buttons)->geometry();
+    const QRect last_column = grid_button(button_count(view_))->geometry();
     const QRect first_button = grid_button(1)->geometry();
     set_client_width(last_column.left() + first_button.left() + first_button.width());
     Scaling_ListBox.clear();

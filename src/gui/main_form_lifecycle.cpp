@@ -97,49 +97,6 @@ void TMainForm1::Apply_Startup_Show_Command() {
     }
 }
 
-void TMainForm1::read_start_settings(bool& maximise) {
-    const IniFile settings = IniFile::open(settings_path());
-    const auto read = [&settings](const settings::BoolKey& key) {
-        return settings.read_bool(settings::kSection, key.name, key.fallback);
-    };
-    const auto read_integer = [&settings](const settings::IntegerKey& key) {
-        return settings.read_integer(settings::kSection, key.name, key.fallback);
-    };
-
-    View_15_Buttons_Option->setChecked(read(settings::View_15_Buttons_Option));
-    View_30_Buttons_Option->setChecked(read(settings::View_30_Buttons_Option));
-    View_45_Buttons_Option->setChecked(read(settings::View_45_Buttons_Option));
-    View_60_Buttons_Option->setChecked(read(settings::View_60_Buttons_Option));
-    const int view =
-        startup_view(View_15_Buttons_Option->isChecked(), View_30_Buttons_Option->isChecked(),
-                     View_45_Buttons_Option->isChecked());
-    View_15_to_60_Buttons_OptionClick(
-        findChild<QAction*>(QStringLiteral("View_%1_Buttons_Option").arg(view)));
-
-    // Held to the screens before any of it is applied: a huge stored size would otherwise
-    // be laid out, and a size of nothing would leave no window to see.
-    const ScreenRect placed = held_to_screens(
-        {read_integer(settings::window_left_posn), read_integer(settings::window_top_posn),
-         read_integer(settings::window_ClientWidth), read_integer(settings::window_Height)});
-    move(x(), placed.top);
-    move(placed.left, y());
-    set_client_width(placed.width);
-    set_outer_height(placed.height);
-
-    AutoMinimise_after_ButtonPress_Option->setChecked(
-        read(settings::AutoMinimise_after_ButtonPress_Option));
-    Button_Group_SpinEdit.set_value(read_integer(settings::Button_Group_SpinEdit));
-    Always_on_Top_Option->setChecked(read(settings::Always_on_Top_Option));
-    Dont_Show_Button_Drag_Message_CheckBox = read(settings::Dont_Show_Button_Drag_Message_CheckBox);
-    Dont_Show_Button_Delete_Message_CheckBox =
-        read(settings::Dont_Show_Button_Delete_Message_CheckBox);
-    Auto_Run_at_Windows_Startup_Option->setChecked(
-        read(settings::Auto_Run_at_Windows_Startup_Option));
-    maximise = read(settings::WindowState_wsMaximized);
-    Minimise_Application_On_StartUp_Option->setChecked(
-        read(settings::Minimise_Application_On_StartUp_Option));
-}
-
 void TMainForm1::apply_font_to_grid(const GridFont& font) {
     apply_grid_font(*Button_Group_Name_Edit, font);
     apply_grid_font(*Button_Group_2_Name_Label, font);
@@ -250,59 +207,6 @@ bool TMainForm1::close_after_failed_save(const std::string& failure) {
 bool TMainForm1::ask_close_without_saving() {
     return context_.prompter.ask_yes_no(MessageKind::Confirmation,
                                         "Close without saving the settings ?");
-}
-
-void TMainForm1::Save_Main_Window_Settings() {
-    IniFile settings = IniFile::open(settings_path());
-    const auto write = [&settings](const settings::BoolKey& key, bool value) {
-        settings.write_bool(settings::kSection, key.name, value);
-    };
-    const auto write_integer = [&settings](const settings::IntegerKey& key, int value) {
-        settings.write_integer(settings::kSection, key.name, value);
-    };
-
-    // The geometry written is that of the restored window, also while maximised.
-    const bool maximised = isMaximized();
-    write(settings::WindowState_wsMaximized, maximised);
-    // A maximised window's frame may differ from the restored one's (no borders), so the
-    // restored window's frame is the one last seen on it.
-    const QMargins frame = maximised ? normal_frame_margins_ : frame_margins();
-    const QRect restored = maximised ? normalGeometry() : geometry();
-    if (maximised) {
-        showNormal();
-    }
-    // Without a window manager another program can squeeze the window below its minimum;
-    // such a size is not kept for the next start.
-    const QSize size = restored.size().expandedTo(minimumSize());
-    write_integer(settings::window_top_posn, restored.y() - frame.top());
-    write_integer(settings::window_left_posn, restored.x() - frame.left());
-    write_integer(settings::window_ClientWidth, size.width());
-    write_integer(settings::window_Height, size.height() + frame.top() + frame.bottom());
-
-    write(settings::AutoMinimise_after_ButtonPress_Option,
-          AutoMinimise_after_ButtonPress_Option->isChecked());
-    write(settings::View_15_Buttons_Option, View_15_Buttons_Option->isChecked());
-    write(settings::View_30_Buttons_Option, View_30_Buttons_Option->isChecked());
-    write(settings::View_45_Buttons_Option, View_45_Buttons_Option->isChecked());
-    write(settings::View_60_Buttons_Option, View_60_Buttons_Option->isChecked());
-    write_integer(settings::Button_Group_SpinEdit, Button_Group_SpinEdit.value());
-    write(settings::Always_on_Top_Option, Always_on_Top_Option->isChecked());
-    write(settings::Dont_Show_Button_Drag_Message_CheckBox, Dont_Show_Button_Drag_Message_CheckBox);
-    write(settings::Dont_Show_Button_Delete_Message_CheckBox,
-          Dont_Show_Button_Delete_Message_CheckBox);
-    write(settings::Auto_Run_at_Windows_Startup_Option,
-          Auto_Run_at_Windows_Startup_Option->isChecked());
-    write(settings::Minimise_Application_On_StartUp_Option,
-          Minimise_Application_On_StartUp_Option->isChecked());
-    // The font as the restored window shows it: saving the maximised window's larger one
-    // would grow the font at every maximised start.
-    GridFont font = font_to_save();
-    if (maximised) {
-        font.font.setPointSize(
-            grid_font_size_at(restored.width(), restored.height() - (height() - client_height())));
-    }
-    Save_Button_Font_Settings(to_button_font(font), settings, settings::kSection);
-    settings.save();
 }
 
 }  // namespace zd

@@ -3,117 +3,181 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
+#include <type_traits>
+#include <variant>
+
+#include "core/grid_paging.h"
 
 #include "gui/main_form.h"
 #include "gui/main_form_guard.h"
 
 namespace zd {
 
-QAction* TMainForm1::add_option(QMenu* menu, const char* caption, const char* name,
-                                bool checkable) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setCheckable(checkable);
-    return action;
+// One line of the menu bar: a menu, an item of the menu above it, or a separator there.
+struct TMainForm1::MenuRow {
+    enum class Kind { Menu, Item, Separator };
+    using Handler = std::variant<void (TMainForm1::*)(), void (TMainForm1::*)(QAction*)>;
+    Kind kind;
+    const char* caption;
+    const char* name;
+    bool checkable = false;
+    QAction* TMainForm1::*member = nullptr;
+    Handler handler{};
+    // A view's button count, which its item carries to the handler.
+    std::optional<GridView> view;
+};
+
+namespace {
+
+using Row = TMainForm1::MenuRow;
+
+constexpr Row menu(const char* caption, const char* name) {
+    return {Row::Kind::Menu, caption, name, false, nullptr, {}, {}};
+}
+
+constexpr Row separator(const char* name = "") {
+    return {Row::Kind::Separator, "", name, false, nullptr, {}, {}};
+}
+
+}  // namespace
+
+std::span<const TMainForm1::MenuRow> TMainForm1::menu_rows() {
+    const auto item = [](const char* caption, const char* name, QAction* TMainForm1::*member,
+                         Row::Handler handler) {
+        return Row{Row::Kind::Item, caption, name, false, member, handler, {}};
+    };
+    const auto check_item = [&item](const char* caption, const char* name,
+                                    QAction* TMainForm1::*member, Row::Handler handler) {
+        Row row = item(caption, name, member, handler);
+        row.checkable = true;
+        return row;
+    };
+    const auto view_item = [&check_item](const char* caption, const char* name,
+                                         QAction* TMainForm1::*member, GridView view) {
+        Row row = check_item(caption, name, member, &TMainForm1::View_15_to_60_Buttons_OptionClick);
+        row.view = view;
+        return row;
+    };
+    static const Row rows[] = {
+        menu("&File", "File1"),
+        check_item("&Auto-Minimise after Button Press", "AutoMinimise_after_ButtonPress_Option",
+                   &TMainForm1::AutoMinimise_after_ButtonPress_Option,
+                   &TMainForm1::AutoMinimise_after_ButtonPress_OptionClick),
+        check_item("Always on Top", "Always_on_Top_Option", &TMainForm1::Always_on_Top_Option,
+                   &TMainForm1::Toggle_Always_On_Top),
+        check_item("Auto-Run at Windows Startup", "Auto_Run_at_Windows_Startup_Option",
+                   &TMainForm1::Auto_Run_at_Windows_Startup_Option,
+                   &TMainForm1::Auto_Run_at_Windows_Startup_OptionClick),
+        check_item("Minimise Application On Start-Up", "Minimise_Application_On_StartUp_Option",
+                   &TMainForm1::Minimise_Application_On_StartUp_Option,
+                   &TMainForm1::Minimise_Application_On_StartUp_OptionClick),
+        separator(),
+        check_item("&Button Drag / Move Mode", "Button_DragMove_Mode_Option",
+                   &TMainForm1::Button_DragMove_Mode_Option,
+                   &TMainForm1::Button_DragMove_Mode_OptionClick),
+        check_item("Erase Button Mode", "Erase_Button_Mode_Option",
+                   &TMainForm1::Erase_Button_Mode_Option,
+                   &TMainForm1::Erase_Button_Mode_OptionClick),
+        separator(),
+        item("&Change Button Font", "Change_Button_Font_Option",
+             &TMainForm1::Change_Button_Font_Option, &TMainForm1::Change_Button_Font_OptionClick),
+        item("Change Button Font Colour", "Change_Button_Font_Colour_Option",
+             &TMainForm1::Change_Button_Font_Colour_Option,
+             &TMainForm1::Change_Button_Font_Colour_OptionClick),
+        separator(),
+        item("Jump to Button Group", "Jump_To_Button_Group_Option",
+             &TMainForm1::Jump_To_Button_Group_Option,
+             &TMainForm1::Jump_To_Button_Group_OptionClick),
+        separator(),
+        view_item("View 15 Buttons at a time : 1 column", "View_15_Buttons_Option",
+                  &TMainForm1::View_15_Buttons_Option, GridView::Buttons15),
+        view_item("View 30 Buttons at a time : 2 columns", "View_30_Buttons_Option",
+                  &TMainForm1::View_30_Buttons_Option, GridView::Buttons30),
+        view_item("View 45 Buttons at a time : 3 columns", "View_45_Buttons_Option",
+                  &TMainForm1::View_45_Buttons_Option, GridView::Buttons45),
+        view_item("View 60 Buttons at a time : 4 columns", "View_60_Buttons_Option",
+                  &TMainForm1::View_60_Buttons_Option, GridView::Buttons60),
+        separator(),
+        item("E&xit", "ExitOption", &TMainForm1::ExitOption, &TMainForm1::ExitOptionClick),
+
+        menu("Text", "Text1"),
+        item("Sort Clipboard Text", "SortClipboardText1", &TMainForm1::SortClipboardText1,
+             &TMainForm1::SortClipboardText1Click),
+        separator(),
+        item("WordWrap Clipboard Text", "WordWrap_Clipboard_Text_Option",
+             &TMainForm1::WordWrap_Clipboard_Text_Option,
+             &TMainForm1::WordWrap_Clipboard_Text_OptionClick),
+        item("WordWrap and '>' Prefix Clipboard Text", "WordWrap_And_Prefix_Clipboard_Text_Option",
+             &TMainForm1::WordWrap_And_Prefix_Clipboard_Text_Option,
+             &TMainForm1::WordWrap_And_Prefix_Clipboard_Text_OptionClick),
+        separator(),
+        item("UPPERCASE Clipboard Text", "UPPERCASE_Clipboard_Text_Option",
+             &TMainForm1::UPPERCASE_Clipboard_Text_Option,
+             &TMainForm1::UPPERCASE_Clipboard_Text_OptionClick),
+        item("Lowercase Clipboard Text", "lowercase_Clipboard_Text_Option",
+             &TMainForm1::lowercase_Clipboard_Text_Option,
+             &TMainForm1::lowercase_Clipboard_Text_OptionClick),
+        item("Titlecase Clipboard Text", "Titlecase_Clipboard_Text_Option",
+             &TMainForm1::Titlecase_Clipboard_Text_Option,
+             &TMainForm1::Titlecase_Clipboard_Text_OptionClick),
+
+        menu("&Help", "HelpMenu"),
+        item("&View Readme file", "View_Readme_file_Option", &TMainForm1::View_Readme_file_Option,
+             &TMainForm1::View_Readme_file_OptionClick),
+        item("View &Shareware Catalog", "View_Shareware_Catalog_Option",
+             &TMainForm1::View_Shareware_Catalog_Option,
+             &TMainForm1::View_Shareware_Catalog_OptionClick),
+        separator("N1"),
+        item("&About", "AboutOption", &TMainForm1::AboutOption, &TMainForm1::AboutOptionClick),
+    };
+    return rows;
 }
 
 void TMainForm1::build_menu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File1"));
-    AutoMinimise_after_ButtonPress_Option = add_option(
-        file, "&Auto-Minimise after Button Press", "AutoMinimise_after_ButtonPress_Option", true);
-    Always_on_Top_Option = add_option(file, "Always on Top", "Always_on_Top_Option", true);
-    Auto_Run_at_Windows_Startup_Option =
-        add_option(file, "Auto-Run at Windows Startup", "Auto_Run_at_Windows_Startup_Option", true);
-    Minimise_Application_On_StartUp_Option = add_option(
-        file, "Minimise Application On Start-Up", "Minimise_Application_On_StartUp_Option", true);
-    file->addSeparator();
-    Button_DragMove_Mode_Option =
-        add_option(file, "&Button Drag / Move Mode", "Button_DragMove_Mode_Option", true);
-    Erase_Button_Mode_Option =
-        add_option(file, "Erase Button Mode", "Erase_Button_Mode_Option", true);
-    file->addSeparator();
-    Change_Button_Font_Option =
-        add_option(file, "&Change Button Font", "Change_Button_Font_Option", false);
-    Change_Button_Font_Colour_Option =
-        add_option(file, "Change Button Font Colour", "Change_Button_Font_Colour_Option", false);
-    file->addSeparator();
-    Jump_To_Button_Group_Option =
-        add_option(file, "Jump to Button Group", "Jump_To_Button_Group_Option", false);
-    file->addSeparator();
-    View_15_Buttons_Option =
-        add_option(file, "View 15 Buttons at a time : 1 column", "View_15_Buttons_Option", true);
-    View_30_Buttons_Option =
-        add_option(file, "View 30 Buttons at a time : 2 columns", "View_30_Buttons_Option", true);
-    View_45_Buttons_Option =
-        add_option(file, "View 45 Buttons at a time : 3 columns", "View_45_Buttons_Option", true);
-    View_60_Buttons_Option =
-        add_option(file, "View 60 Buttons at a time : 4 columns", "View_60_Buttons_Option", true);
-    file->addSeparator();
-    ExitOption = add_option(file, "E&xit", "ExitOption", false);
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : menu_rows()) {
+        switch (row.kind) {
+            case MenuRow::Kind::Menu:
+                menu = menuBar()->addMenu(QString::fromLatin1(row.caption));
+                menu->setObjectName(QString::fromLatin1(row.name));
+                break;
+            case MenuRow::Kind::Separator:
+                menu->addSeparator()->setObjectName(QString::fromLatin1(row.name));
+                break;
+            case MenuRow::Kind::Item:
+                this->*row.member = add_menu_item(*menu, row);
+                break;
+        }
+    }
+}
 
-    QMenu* text = menuBar()->addMenu(QStringLiteral("Text"));
-    text->setObjectName(QStringLiteral("Text1"));
-    SortClipboardText1 = add_option(text, "Sort Clipboard Text", "SortClipboardText1", false);
-    text->addSeparator();
-    WordWrap_Clipboard_Text_Option =
-        add_option(text, "WordWrap Clipboard Text", "WordWrap_Clipboard_Text_Option", false);
-    WordWrap_And_Prefix_Clipboard_Text_Option =
-        add_option(text, "WordWrap and '>' Prefix Clipboard Text",
-                   "WordWrap_And_Prefix_Clipboard_Text_Option", false);
-    text->addSeparator();
-    UPPERCASE_Clipboard_Text_Option =
-        add_option(text, "UPPERCASE Clipboard Text", "UPPERCASE_Clipboard_Text_Option", false);
-    lowercase_Clipboard_Text_Option =
-        add_option(text, "Lowercase Clipboard Text", "lowercase_Clipboard_Text_Option", false);
-    Titlecase_Clipboard_Text_Option =
-        add_option(text, "Titlecase Clipboard Text", "Titlecase_Clipboard_Text_Option", false);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("HelpMenu"));
-    View_Readme_file_Option =
-        add_option(help, "&View Readme file", "View_Readme_file_Option", false);
-    View_Shareware_Catalog_Option =
-        add_option(help, "View &Shareware Catalog", "View_Shareware_Catalog_Option", false);
-    help->addSeparator()->setObjectName(QStringLiteral("N1"));
-    AboutOption = add_option(help, "&About", "AboutOption", false);
-
+QAction* TMainForm1::add_menu_item(QMenu& menu, const MenuRow& row) {
+    QAction* action = menu.addAction(QString::fromLatin1(row.caption));
+    action->setObjectName(QString::fromLatin1(row.name));
+    action->setCheckable(row.checkable);
+    if (row.view) {
+        action->setData(button_count(*row.view));
+    }
     // Qt flips a checkable item's mark before its handler runs; the handlers decide the mark
     // themselves, so the flip is undone first.
-    const auto on = [this](QAction* action, auto handler) {
-        connect(action, &QAction::triggered, this, [this, action, handler] {
-            if (action->isCheckable()) {
-                action->setChecked(!action->isChecked());
-            }
-            guarded(handler);
+    connect(action, &QAction::triggered, this, [this, action, handler = row.handler] {
+        if (action->isCheckable()) {
+            action->setChecked(!action->isChecked());
+        }
+        guarded([&] {
+            std::visit(
+                [&](auto method) {
+                    if constexpr (std::is_invocable_v<decltype(method), TMainForm1&, QAction*>) {
+                        (this->*method)(action);
+                    } else {
+                        (this->*method)();
+                    }
+                },
+                handler);
         });
-    };
-    on(AutoMinimise_after_ButtonPress_Option,
-       [this] { AutoMinimise_after_ButtonPress_OptionClick(); });
-    on(Always_on_Top_Option, [this] { Toggle_Always_On_Top(); });
-    on(Minimise_Application_On_StartUp_Option,
-       [this] { Minimise_Application_On_StartUp_OptionClick(); });
-    for (QAction* view : {View_15_Buttons_Option, View_30_Buttons_Option, View_45_Buttons_Option,
-                          View_60_Buttons_Option}) {
-        on(view, [this, view] { View_15_to_60_Buttons_OptionClick(view); });
-    }
-    on(ExitOption, [this] { ExitOptionClick(); });
-    on(AboutOption, [this] { AboutOptionClick(); });
-    on(Auto_Run_at_Windows_Startup_Option, [this] { Auto_Run_at_Windows_Startup_OptionClick(); });
-    on(View_Readme_file_Option, [this] { View_Readme_file_OptionClick(); });
-    on(View_Shareware_Catalog_Option, [this] { View_Shareware_Catalog_OptionClick(); });
-    on(Jump_To_Button_Group_Option, [this] { Jump_To_Button_Group_OptionClick(); });
-    on(Button_DragMove_Mode_Option, [this] { Button_DragMove_Mode_OptionClick(); });
-    on(Erase_Button_Mode_Option, [this] { Erase_Button_Mode_OptionClick(); });
-    on(Change_Button_Font_Option, [this] { Change_Button_Font_OptionClick(); });
-    on(Change_Button_Font_Colour_Option, [this] { Change_Button_Font_Colour_OptionClick(); });
-    on(SortClipboardText1, [this] { SortClipboardText1Click(); });
-    on(WordWrap_Clipboard_Text_Option, [this] { WordWrap_Clipboard_Text_OptionClick(); });
-    on(WordWrap_And_Prefix_Clipboard_Text_Option,
-       [this] { WordWrap_And_Prefix_Clipboard_Text_OptionClick(); });
-    on(UPPERCASE_Clipboard_Text_Option, [this] { UPPERCASE_Clipboard_Text_OptionClick(); });
-    on(lowercase_Clipboard_Text_Option, [this] { lowercase_Clipboard_Text_OptionClick(); });
-    on(Titlecase_Clipboard_Text_Option, [this] { Titlecase_Clipboard_Text_OptionClick(); });
+    });
+    return action;
 }
 
 // The menu bar takes its Alt keys as shortcuts, but only while the window is the active one;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace zd {
 namespace {
 
@@ -23,18 +25,21 @@ TEST(GroupSpin, ClampsEveryAssignmentIntoItsRange) {
     }
 }
 
-TEST(ColumnCount, TheWidestCheckedViewWins) {
-    EXPECT_EQ(column_count(false, false, false), 1);
-    EXPECT_EQ(column_count(true, false, false), 2);
-    EXPECT_EQ(column_count(true, true, false), 3);
-    EXPECT_EQ(column_count(true, false, true), 4);
+TEST(GridViewCounts, EveryViewShowsWholeGroups) {
+    for (const auto& [view, buttons, columns] : {std::tuple{GridView::Buttons15, 15, 1},
+                                                 {GridView::Buttons30, 30, 2},
+                                                 {GridView::Buttons45, 45, 3},
+                                                 {GridView::Buttons60, 60, 4}}) {
+        EXPECT_EQ(button_count(view), buttons);
+        EXPECT_EQ(column_count(view), columns) << buttons;
+    }
 }
 
 TEST(StartupView, FirstCheckedOf15To45ElseSixty) {
-    EXPECT_EQ(startup_view(false, false, false), 60);
-    EXPECT_EQ(startup_view(false, true, false), 30);
-    EXPECT_EQ(startup_view(true, true, true), 15);
-    EXPECT_EQ(startup_view(false, false, true), 45);
+    EXPECT_EQ(startup_view(false, false, false), GridView::Buttons60);
+    EXPECT_EQ(startup_view(false, true, false), GridView::Buttons30);
+    EXPECT_EQ(startup_view(true, true, true), GridView::Buttons15);
+    EXPECT_EQ(startup_view(false, false, true), GridView::Buttons45);
 }
 
 struct RefreshCase {
