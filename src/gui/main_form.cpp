@@ -14,7 +14,9 @@
 #include "gui/character_limit.h"
 #include "gui/group_name_edit.h"
 #include "gui/main_form_guard.h"
+#include "gui/modal_ui.h"
 #include "gui/paging_icons.h"
+#include "gui/qt_text.h"
 
 namespace zd {
 namespace {
@@ -62,7 +64,8 @@ QLabel* make_group_label(QWidget* parent, const char* name, QRect geometry) {
 
 }  // namespace
 
-TMainForm1::TMainForm1(MainFormContext context) : context_(std::move(context)) {
+TMainForm1::TMainForm1(MainFormContext context)
+    : context_(std::move(context)), sizing_(*this, [this] { return snapshot_components(); }) {
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("MainForm1"));
     setCentralWidget(new QWidget(this));
@@ -141,6 +144,32 @@ void TMainForm1::connect_handlers() {
             [this] { Button_Group_Name_EditChange(); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
             [this](QWindow* window) { track_focus_window(window); });
+}
+
+std::array<QWidget*, 8> TMainForm1::header_widgets() const {
+    return {First_Button_Group_SpeedButton, Previous_Button_Group_SpeedButton,
+            Button_Group_Name_Edit,         Next_Button_Group_SpeedButton,
+            Last_Button_Group_SpeedButton,  Button_Group_2_Name_Label,
+            Button_Group_3_Name_Label,      Button_Group_4_Name_Label};
+}
+
+std::array<QWidget*, 4> TMainForm1::group_name_widgets() const {
+    return {Button_Group_Name_Edit, Button_Group_2_Name_Label, Button_Group_3_Name_Label,
+            Button_Group_4_Name_Label};
+}
+
+std::array<QLabel*, 3> TMainForm1::group_name_labels() const {
+    return {Button_Group_2_Name_Label, Button_Group_3_Name_Label, Button_Group_4_Name_Label};
+}
+
+void TMainForm1::show_error(const std::string& message) {
+    context_.modal_ui.show_application_error(this, to_qstring(error_box_text(message)));
+}
+
+TMainForm1::ButtonPlace TMainForm1::place_of(const QObject& button) const {
+    const std::string name = to_utf8(button.objectName());
+    const int slot = slot_of_grid_button(name, Button_Group_SpinEdit.value());
+    return {grid_index_of(name), slot, definition_file_path(context_.executable_directory, slot)};
 }
 
 std::filesystem::path TMainForm1::settings_path() const {

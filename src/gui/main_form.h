@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMargins>
 #include <QTimer>
 #include <array>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "core/window_placement.h"
 #include "gui/grid_font.h"
 #include "gui/program_windows.h"
+#include "gui/window_sizing.h"
 
 class QAction;
 class QLabel;
@@ -143,15 +143,14 @@ class TMainForm1 final : public QMainWindow {
     const MainFormContext& context() const { return context_; }
     void set_program_windows(const ProgramWindows& windows) { windows_ = windows; }
     const ProgramWindows& program_windows() const { return windows_; }
+    WindowSizing& sizing() { return sizing_; }
 
     // State kept as plain values where the window keeps hidden controls.
     bool Application_Is_Starting_Up_CheckBox = false;
     bool Dont_Show_Button_Drag_Message_CheckBox = false;
     bool Dont_Show_Button_Delete_Message_CheckBox = false;
     bool Button_Group_Changed_CheckBox = false;
-    bool Do_Not_Sale_CheckBox = false;
     GroupSpin Button_Group_SpinEdit;
-    std::vector<std::string> Scaling_ListBox;
     QTimer Timer1;
     GridFont FontDialog1;   // the kept button font
     std::string Work_Memo;  // the Text menu's work buffer, holding the last result
@@ -218,6 +217,8 @@ class TMainForm1 final : public QMainWindow {
     void connect_group_jump();
     void install_press_handlers();
     void install_drag_handlers();
+    QAction* mode_option(ArrangementMode mode) const;
+    void toggle_mode(ArrangementMode mode);
     void strike_out_grid_buttons();
     void restore_kept_font();
     // Shows a mode's notice; true when the user asked not to see it again.
@@ -228,25 +229,30 @@ class TMainForm1 final : public QMainWindow {
     // application error box, and so does running out of memory.
     template <typename Handler>
     void guarded(Handler&& handler);
+    // The application's error box, over this window.
+    void show_error(const std::string& message);
+    // Where a grid button's text lives: its place in the grid, its slot in the groups and
+    // the file of that slot, as the first visible group makes them.
+    struct ButtonPlace {
+        int index;
+        int slot;
+        std::filesystem::path file;
+    };
+    ButtonPlace place_of(const QObject& button) const;
 
     // The owned components in their fixed order, as the layout snapshot lists them.
     std::vector<QWidget*> snapshot_components() const;
+    // The paging buttons, the group name box and the names of the groups beside it, in order.
+    std::array<QWidget*, 8> header_widgets() const;
+    // The names of the groups in view: the name box of the first, the labels of the others.
+    std::array<QWidget*, 4> group_name_widgets() const;
+    std::array<QLabel*, 3> group_name_labels() const;
     void set_caption(int index, const QString& caption);
     void apply_font_to_grid(const GridFont& font);
     void read_start_settings(bool& maximise);
     static std::span<const SettingRow> setting_rows();
     StoredWindow read_window_settings(const IniFile& file);
     void write_window_settings(IniFile& file, const StoredWindow& stored) const;
-    int frame_height() const;
-    void apply_pending_outer_height(bool frame_is_final);
-    void settle_outer_height(int height);
-    void resize_height_without_rescaling(int height);
-    void settle_outer_height_when_framed();
-    void maximise_once_settled();
-    QMargins frame_margins() const;
-    void remember_normal_frame();
-    // The grid buttons' font size at this client size, by the layout snapshot.
-    int grid_font_size_at(int width, int height) const;
     // The stored geometry held to the present screens and to the smallest usable window.
     ScreenRect held_to_screens(const ScreenRect& stored) const;
     void minimise_application();
@@ -269,13 +275,8 @@ class TMainForm1 final : public QMainWindow {
     bool focus_is_on_main_window_ = false;
     bool focus_is_in_program_ = false;
     bool focus_came_from_own_window_ = false;
-    // An outer height asked for before the frame was known, and the inside height the
-    // controls were laid out for meanwhile.
-    int pending_outer_height_ = 0;
-    int laid_out_client_height_ = 0;
-    bool maximise_when_settled_ = false;
-    QMargins normal_frame_margins_;
     bool text_command_running_ = false;
+    WindowSizing sizing_;
     GridView view_ = GridView::Buttons15;
 };
 

@@ -135,17 +135,15 @@ void TMainForm1::BitBtn1DragDrop(QObject* sender, QObject* source) {
     if (!grid_buttons) {
         return;
     }
-    const int first_group = Button_Group_SpinEdit.value();
-    const std::string target_name = to_utf8(sender->objectName());
-    const std::string source_name = to_utf8(source->objectName());
+    const ButtonPlace target = place_of(*sender);
+    const ButtonPlace from = place_of(*source);
     guarded([&] {
         const ExchangedCaptions captions =
             Exchange_Button_Slots(context_.file_system, context_.executable_directory,
-                                  settings_path(), slot_of_grid_button(source_name, first_group),
-                                  slot_of_grid_button(target_name, first_group));
+                                  settings_path(), from.slot, target.slot);
         // The buttons show what the settings file now holds, whatever they showed before.
-        set_caption(grid_index_of(target_name), to_qstring(captions.target));
-        set_caption(grid_index_of(source_name), to_qstring(captions.source));
+        set_caption(target.index, to_qstring(captions.target));
+        set_caption(from.index, to_qstring(captions.source));
     });
 }
 

@@ -61,8 +61,7 @@ void TMainForm1::Refresh_Button_Grid() {
     Button_Group_Name_Edit->setText(to_qstring(
         settings.read_string(settings::kSection, group_name_key(first), to_utf8(first_hint))));
 
-    QLabel* const labels[] = {Button_Group_2_Name_Label, Button_Group_3_Name_Label,
-                              Button_Group_4_Name_Label};
+    const auto labels = group_name_labels();
     for (QLabel* label : labels) {
         label->setToolTip(QString());
         label->setText(QString());
@@ -72,7 +71,7 @@ void TMainForm1::Refresh_Button_Grid() {
         if (group > kGroupCount) {
             continue;
         }
-        QLabel* label = labels[k - 1];
+        QLabel* label = labels[static_cast<std::size_t>(k - 1)];
         label->setToolTip(to_qstring(group_display_name(group)));
         const std::string name =
             settings.read_string(settings::kSection, group_name_key(group), "");
@@ -86,13 +85,12 @@ void TMainForm1::View_15_to_60_Buttons_OptionClick(QAction* sender) {
     for (const GridView view : kGridViews) {
         view_option(view)->setChecked(view == view_);
     }
-    Do_Not_Sale_CheckBox = true;
+    sizing_.Do_Not_Sale_CheckBox = true;
     const QRect last_column = grid_button(button_count(view_))->geometry();
     const QRect first_button = grid_button(1)->geometry();
     set_client_width(last_column.left() + first_button.left() + first_button.width());
-    Scaling_ListBox.clear();
-    Take_Layout_Snapshot();
-    Do_Not_Sale_CheckBox = false;
+    sizing_.retake_snapshot();
+    sizing_.Do_Not_Sale_CheckBox = false;
     Refresh_Button_Grid();
 }
 

@@ -8,15 +8,13 @@
 #include "gui/double_click_relay.h"
 #include "gui/main_form.h"
 #include "gui/main_form_guard.h"
+#include "gui/modal_ui.h"
 #include "gui/qt_text.h"
 
 namespace zd {
 
 void TMainForm1::connect_group_jump() {
-    for (QWidget* name : {static_cast<QWidget*>(Button_Group_Name_Edit),
-                          static_cast<QWidget*>(Button_Group_2_Name_Label),
-                          static_cast<QWidget*>(Button_Group_3_Name_Label),
-                          static_cast<QWidget*>(Button_Group_4_Name_Label)}) {
+    for (QWidget* name : group_name_widgets()) {
         on_double_click(*name, [this] { guarded([this] { Button_Group_Name_EditDblClick(); }); });
     }
 }

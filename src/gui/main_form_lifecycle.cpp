@@ -34,7 +34,7 @@ void TMainForm1::setVisible(bool visible) {
     }
     QMainWindow::setVisible(visible);
     if (first_show) {
-        settle_outer_height_when_framed();
+        sizing_.settle_outer_height_when_framed();
         // The start-up goes on at once, not when a window manager gets round to focusing the
         // window: one that holds back focus from new windows would keep the old-file question
         // and the minimise at start waiting for the user's first click.
@@ -56,7 +56,7 @@ void TMainForm1::FormShow() {
     read_start_settings(maximise);
 
     Refresh_Button_Grid();
-    Scaling_ListBox.clear();
+    sizing_.Scaling_ListBox.clear();
 
     const GridFont designed = grid_font_of(*grid_button(1));
     ButtonFont font = to_button_font(designed);
@@ -77,7 +77,7 @@ void TMainForm1::FormShow() {
 
     Apply_Startup_Show_Command();
     if (maximise) {
-        maximise_once_settled();
+        sizing_.maximise_once_settled();
     }
     Always_on_Top_Option->setChecked(!Always_on_Top_Option->isChecked());
     Toggle_Always_On_Top();
@@ -90,7 +90,7 @@ void TMainForm1::Apply_Startup_Show_Command() {
             setWindowState(windowState() | Qt::WindowMinimized);
             break;
         case StartupShow::Maximised:
-            maximise_once_settled();
+            sizing_.maximise_once_settled();
             break;
         case StartupShow::Normal:
             break;
@@ -98,10 +98,9 @@ void TMainForm1::Apply_Startup_Show_Command() {
 }
 
 void TMainForm1::apply_font_to_grid(const GridFont& font) {
-    apply_grid_font(*Button_Group_Name_Edit, font);
-    apply_grid_font(*Button_Group_2_Name_Label, font);
-    apply_grid_font(*Button_Group_3_Name_Label, font);
-    apply_grid_font(*Button_Group_4_Name_Label, font);
+    for (QWidget* name : group_name_widgets()) {
+        apply_grid_font(*name, font);
+    }
     for (QPushButton* button : BitBtn) {
         apply_grid_font(*button, font);
     }
@@ -181,7 +180,7 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
         Save_Main_Window_Settings();
         event->accept();
     } catch (const AppError& error) {
-        if (close_after_failed_save(error_box_text(error.what()))) {
+        if (close_after_failed_save(error.what())) {
             event->accept();
         } else {
             event->ignore();
@@ -191,7 +190,7 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
 
 bool TMainForm1::close_after_failed_save(const std::string& failure) {
     if (!closing_unattended_) {
-        context_.modal_ui.show_application_error(this, to_qstring(failure));
+        show_error(failure);
     }
     // A close request that comes while the box or the question is open leaves nobody to
     // answer: it closes them, and the window with them.
@@ -199,7 +198,7 @@ bool TMainForm1::close_after_failed_save(const std::string& failure) {
         return true;
     }
     if (closing_unattended_) {
-        std::cerr << failure << '\n';
+        std::cerr << error_box_text(failure) << '\n';
     }
     return closing_unattended_;
 }

@@ -11,52 +11,47 @@
 namespace zd {
 
 void TMainForm1::Button_DragMove_Mode_OptionClick() {
-    if (Erase_Button_Mode_Option->isChecked()) {
-        if (!context_.prompter.ask_yes_no(
-                MessageKind::Information,
-                switch_mode_question(ArrangementMode::DragMove, ArrangementMode::Erase))) {
-            return;
-        }
-        Erase_Button_Mode_OptionClick();
-    }
-    if (Button_DragMove_Mode_Option->isChecked()) {
-        Button_DragMove_Mode_Option->setChecked(false);
-        for (QPushButton* button : BitBtn) {
-            button->setAcceptDrops(false);
-        }
-        restore_kept_font();
-        return;
-    }
-    Button_DragMove_Mode_Option->setChecked(true);
-    FontDialog1 = grid_font_of(*grid_button(1));
-    for (QPushButton* button : BitBtn) {
-        button->setAcceptDrops(true);
-    }
-    strike_out_grid_buttons();
-    if (!Dont_Show_Button_Drag_Message_CheckBox) {
-        Dont_Show_Button_Drag_Message_CheckBox = show_mode_notice(ArrangementMode::DragMove);
-    }
+    toggle_mode(ArrangementMode::DragMove);
 }
 
 void TMainForm1::Erase_Button_Mode_OptionClick() {
-    if (Button_DragMove_Mode_Option->isChecked()) {
-        if (!context_.prompter.ask_yes_no(
-                MessageKind::Information,
-                switch_mode_question(ArrangementMode::Erase, ArrangementMode::DragMove))) {
+    toggle_mode(ArrangementMode::Erase);
+}
+
+QAction* TMainForm1::mode_option(ArrangementMode mode) const {
+    return mode == ArrangementMode::DragMove ? Button_DragMove_Mode_Option
+                                             : Erase_Button_Mode_Option;
+}
+
+// The two modes exclude each other: entering one leaves the other first, if the user agrees.
+void TMainForm1::toggle_mode(ArrangementMode mode) {
+    const ArrangementMode other =
+        mode == ArrangementMode::DragMove ? ArrangementMode::Erase : ArrangementMode::DragMove;
+    if (mode_option(other)->isChecked()) {
+        if (!context_.prompter.ask_yes_no(MessageKind::Information,
+                                          switch_mode_question(mode, other))) {
             return;
         }
-        Button_DragMove_Mode_OptionClick();
+        toggle_mode(other);
     }
-    if (Erase_Button_Mode_Option->isChecked()) {
-        Erase_Button_Mode_Option->setChecked(false);
+    QAction* option = mode_option(mode);
+    const bool entering = !option->isChecked();
+    option->setChecked(entering);
+    if (mode == ArrangementMode::DragMove) {
+        for (QPushButton* button : BitBtn) {
+            button->setAcceptDrops(entering);
+        }
+    }
+    if (!entering) {
         restore_kept_font();
         return;
     }
-    Erase_Button_Mode_Option->setChecked(true);
     FontDialog1 = grid_font_of(*grid_button(1));
     strike_out_grid_buttons();
-    if (!Dont_Show_Button_Delete_Message_CheckBox) {
-        Dont_Show_Button_Delete_Message_CheckBox = show_mode_notice(ArrangementMode::Erase);
+    bool& dont_show = mode == ArrangementMode::DragMove ? Dont_Show_Button_Drag_Message_CheckBox
+                                                        : Dont_Show_Button_Delete_Message_CheckBox;
+    if (!dont_show) {
+        dont_show = show_mode_notice(mode);
     }
 }
 
@@ -84,7 +79,8 @@ void TMainForm1::restore_kept_font() {
 
 GridFont TMainForm1::font_to_save() const {
     GridFont shown = grid_font_of(*grid_button(1));
-    if (!Button_DragMove_Mode_Option->isChecked() && !Erase_Button_Mode_Option->isChecked()) {
+    if (!mode_option(ArrangementMode::DragMove)->isChecked() &&
+        !mode_option(ArrangementMode::Erase)->isChecked()) {
         return shown;
     }
     GridFont kept = FontDialog1;

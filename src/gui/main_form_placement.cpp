@@ -19,7 +19,7 @@ ScreenRect TMainForm1::held_to_screens(const ScreenRect& stored) const {
         screens.push_back(to_screen_rect(screen->availableGeometry()));
     }
     // Widths are the client's, heights the outer ones, as the settings file keeps them.
-    const WindowSize minimum{minimumWidth(), minimumHeight() + frame_height()};
+    const WindowSize minimum{minimumWidth(), minimumHeight() + sizing_.frame_height()};
     return placed_window_rect(stored, screens, to_screen_rect(primary->availableGeometry()),
                               minimum);
 }

@@ -105,10 +105,8 @@ void TMainForm1::BitBtn1MouseDown(QObject* sender, Qt::MouseButton button) {
 }
 
 void TMainForm1::Button_Click_Handler_ButtonClick(QPushButton* sender) {
-    const std::string name = to_utf8(sender->objectName());
-    const int slot = slot_of_grid_button(name, Button_Group_SpinEdit.value());
-    const auto file = definition_file_path(context_.executable_directory, slot);
-    if (caption_of(grid_index_of(name)).isEmpty()) {
+    const ButtonPlace place = place_of(*sender);
+    if (caption_of(place.index).isEmpty()) {
         Setup_Button_Click_Handler_ButtonClick(sender);
         return;
     }
@@ -116,8 +114,8 @@ void TMainForm1::Button_Click_Handler_ButtonClick(QPushButton* sender) {
     // The text goes to the clipboard straight from the file; the set-up dialog's text box
     // is not needed as a go-between. Should the memory run out, the clipboard keeps what it
     // held.
-    with_memory_for("copy this button's text", [&file] {
-        const std::string text = read_definition(file);
+    with_memory_for("copy this button's text", [&place] {
+        const std::string text = read_definition(place.file);
         if (!text.empty()) {
             write_clipboard_text(text);
         }

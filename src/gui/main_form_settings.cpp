@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QPushButton>
 #include <algorithm>
 #include <variant>
 #include <vector>
@@ -154,7 +155,7 @@ void TMainForm1::Save_Main_Window_Settings() {
     const bool maximised = isMaximized();
     // A maximised window's frame may differ from the restored one's (no borders), so the
     // restored window's frame is the one last seen on it.
-    const QMargins frame = maximised ? normal_frame_margins_ : frame_margins();
+    const QMargins frame = maximised ? sizing_.normal_frame_margins() : sizing_.frame_margins();
     const QRect restored = maximised ? normalGeometry() : geometry();
     if (maximised) {
         showNormal();
@@ -172,8 +173,8 @@ void TMainForm1::Save_Main_Window_Settings() {
     // would grow the font at every maximised start.
     GridFont font = font_to_save();
     if (maximised) {
-        font.font.setPointSize(
-            grid_font_size_at(restored.width(), restored.height() - (height() - client_height())));
+        font.font.setPointSize(sizing_.font_size_at(
+            *grid_button(1), restored.width(), restored.height() - (height() - client_height())));
     }
     Save_Button_Font_Settings(to_button_font(font), settings, settings::kSection);
     settings.save();

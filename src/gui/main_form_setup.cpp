@@ -35,9 +35,7 @@ class TextTooLargeToEditRelease {
 }  // namespace
 
 void TMainForm1::Setup_Button_Click_Handler_ButtonClick(QPushButton* sender) {
-    const std::string name = to_utf8(sender->objectName());
-    const int slot = slot_of_grid_button(name, Button_Group_SpinEdit.value());
-    const auto file = definition_file_path(context_.executable_directory, slot);
+    const ButtonPlace place = place_of(*sender);
     TButton_Setup_Form& setup = *windows_.button_setup;
     setup.Button_Label_Edit->clear();
     setup.Button_Lines_Memo->clear();
@@ -47,12 +45,12 @@ void TMainForm1::Setup_Button_Click_Handler_ButtonClick(QPushButton* sender) {
         store_definition(sender, {}, {});
         return;
     }
-    setup.Button_Label_Edit->setText(caption_of(grid_index_of(name)));
+    setup.Button_Label_Edit->setText(caption_of(place.index));
     const TextTooLargeToEditRelease release(setup);
     SetupText opening = with_memory_for("show this button's text",
-                                        [&file] { return read_definition_for_setup(file); });
+                                        [&place] { return read_definition_for_setup(place.file); });
     if (opening.error) {
-        context_.modal_ui.show_application_error(this, to_qstring(error_box_text(*opening.error)));
+        show_error(*opening.error);
     }
     setup.set_text(std::move(opening.text));
     // A failed store shows its error and then the dialog again, still holding what the user
@@ -63,23 +61,21 @@ void TMainForm1::Setup_Button_Click_Handler_ButtonClick(QPushButton* sender) {
                             [&] { store_definition(sender, setup.typed_name(), setup.text()); });
             return;
         } catch (const AppError& error) {
-            context_.modal_ui.show_application_error(this,
-                                                     to_qstring(error_box_text(error.what())));
+            show_error(error.what());
         }
     }
 }
 
 void TMainForm1::store_definition(QPushButton* sender, const std::string& typed_name,
                                   const std::string& text) {
-    const std::string name = to_utf8(sender->objectName());
-    const int slot = slot_of_grid_button(name, Button_Group_SpinEdit.value());
-    write_definition(definition_file_path(context_.executable_directory, slot), text);
+    const ButtonPlace place = place_of(*sender);
+    write_definition(place.file, text);
     // The typed name is stored, not the caption: a text without a name keeps an empty key.
     IniFile settings = IniFile::open(settings_path());
-    settings.write_string(settings::kSection, caption_key(slot), typed_name);
+    settings.write_string(settings::kSection, caption_key(place.slot), typed_name);
     settings.save();
     // The caption changes last, so a failed write leaves the button showing what is stored.
-    set_caption(grid_index_of(name), to_qstring(caption_after_setup(typed_name, text)));
+    set_caption(place.index, to_qstring(caption_after_setup(typed_name, text)));
 }
 
 }  // namespace zd

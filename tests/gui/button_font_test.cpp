@@ -67,9 +67,9 @@ class ButtonFontTest : public QObject {
         QCOMPARE(form.FontDialog1.font, chosen_font());
         // The snapshot is taken anew, with the new size.
         const auto first_button =
-            std::find_if(form.Scaling_ListBox.begin(), form.Scaling_ListBox.end(),
+            std::find_if(form.sizing().Scaling_ListBox.begin(), form.sizing().Scaling_ListBox.end(),
                          [](const std::string& entry) { return entry.ends_with(" BitBtn1"); });
-        QVERIFY(first_button != form.Scaling_ListBox.end());
+        QVERIFY(first_button != form.sizing().Scaling_ListBox.end());
         QVERIFY2(first_button->find(" 14 BitBtn1") != std::string::npos, first_button->c_str());
     }
 
@@ -77,11 +77,11 @@ class ButtonFontTest : public QObject {
         MainFormFixture fixture(kUserFont);
         TMainForm1& form = fixture.start();
         const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
-        const auto snapshot = form.Scaling_ListBox;
+        const auto snapshot = form.sizing().Scaling_ListBox;
         form.Change_Button_Font_Option->trigger();
         QCOMPARE(fixture.modal_ui.fonts_offered.size(), std::size_t{1});
         QVERIFY(wears(*form.grid_button(1), user.font, user.colour));
-        QCOMPARE(form.Scaling_ListBox, snapshot);
+        QCOMPARE(form.sizing().Scaling_ListBox, snapshot);
     }
 
     void the_font_command_first_asks_to_leave_a_mode_data() {

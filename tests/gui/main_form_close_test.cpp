@@ -48,6 +48,39 @@ class MainFormCloseTest : public QObject {
                  })));
     }
 
+    // Whatever the start reads, the close writes back: every key away from its default
+    // survives a start and a close untouched, in its place.
+    void a_start_and_a_close_keep_every_stored_value() {
+        const std::string stored = ini({
+            "WindowState_wsMaximized=0",
+            "window_top_posn=40",
+            "window_left_posn=30",
+            "window_ClientWidth=543",
+            "window_Height=400",
+            "AutoMinimise_after_ButtonPress_Option=1",
+            "View_15_Buttons_Option=0",
+            "View_30_Buttons_Option=0",
+            "View_45_Buttons_Option=1",
+            "View_60_Buttons_Option=0",
+            "Button_Group_SpinEdit=7",
+            "Always_on_Top_Option=1",
+            "Dont_Show_Button_Drag_Message_CheckBox=1",
+            "Dont_Show_Button_Delete_Message_CheckBox=1",
+            "Auto_Run_at_Windows_Startup_Option=0",
+            "Minimise_Application_On_StartUp_Option=0",
+            "Font.Color=255",
+            "Font.Name=Times New Roman",
+            "Font.Size=12",
+            "Font.fsBold=0",
+            "Font.fsUnderline=1",
+            "Font.fsItalic=1",
+        });
+        MainFormFixture fixture(stored);
+        TMainForm1& form = fixture.start();
+        QVERIFY(form.close());
+        QCOMPARE(QString::fromStdString(fixture.settings_file()), QString::fromStdString(stored));
+    }
+
     void close_keeps_captions_and_writes_changed_options() {
         MainFormFixture fixture(ini({"; kept comment", "Button3_Caption=Kept", "Font.fsBold=0",
                                      "Button_Group_SpinEdit=12", "View_15_Buttons_Option=0",

@@ -254,7 +254,7 @@ class MainFormGridTest : public QObject {
         QFETCH(QString, header);
         MainFormFixture fixture(four_columns_at(1));
         TMainForm1& form = fixture.start();
-        form.Scaling_ListBox.front() = header.toStdString();
+        form.sizing().Scaling_ListBox.front() = header.toStdString();
         const QRect before = form.grid_button(60)->geometry();
         form.set_client_width(500);
         form.set_client_height(200);

@@ -76,11 +76,11 @@ class MainFormStartupTest : public QObject {
                  "window_Height=" + std::to_string(361 + menu_height)}));
         TMainForm1& form = fixture.start();
         QCOMPARE(form.client_height(), 361);
-        QCOMPARE(QString::fromStdString(form.Scaling_ListBox.at(0)),
+        QCOMPARE(QString::fromStdString(form.sizing().Scaling_ListBox.at(0)),
                  QStringLiteral("723 361 W/H Mainform1"));
-        QCOMPARE(QString::fromStdString(form.Scaling_ListBox.at(9)),
+        QCOMPARE(QString::fromStdString(form.sizing().Scaling_ListBox.at(9)),
                  QStringLiteral("4 175 28 22 10 BitBtn1"));
-        QCOMPARE(form.Scaling_ListBox.size(), std::size_t{69});
+        QCOMPARE(form.sizing().Scaling_ListBox.size(), std::size_t{69});
         QCOMPARE(form.grid_button(60)->geometry(), QRect(544, 336, 175, 22));
     }
 
