@@ -68,6 +68,8 @@ template <typename... Callables>
 struct Overloaded : Callables... {
     using Callables::operator()...;
 };
+template <typename... Callables>
+Overloaded(Callables...) -> Overloaded<Callables...>;
 
 std::int32_t read_key(const IniFile& file, const TMainForm1::SettingRow::Key& key) {
     return std::visit(

@@ -310,13 +310,14 @@ class ButtonPressTest : public QObject {
     void in_erase_mode_every_press_erases() {
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, file_exists);
-        MainFormFixture fixture(ini({"Button2_Caption=Two", "Button3_Caption=Three"}));
+        MainFormFixture fixture(ini({"Button2_Caption=Two", "Button3_Caption=Three",
+                                     "Dont_Show_Button_Delete_Message_CheckBox=1"}));
         if (file_exists) {
             fixture.dir.write("KQ2.mem", "text of two");
         }
         fixture.dir.write("KQ3.mem", "text of three");
         TMainForm1& form = fixture.start();
-        form.Erase_Button_Mode_Option->setChecked(true);
+        form.findChild<QAction*>(QStringLiteral("Erase_Button_Mode_Option"))->trigger();
         set_clipboard_text(QStringLiteral("kept"));
         fixture.modal_ui.dialogs.push_back(unexpected_dialog);
         QTest::mousePress(form.grid_button(2), button);

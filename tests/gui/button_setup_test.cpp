@@ -466,10 +466,11 @@ class ButtonSetupTest : public QObject {
     }
 
     void a_failed_erase_is_reported_and_keeps_the_caption() {
-        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        MainFormFixture fixture(
+            ini({"Button1_Caption=One", "Dont_Show_Button_Delete_Message_CheckBox=1"}));
         std::filesystem::create_directories(fixture.dir / "KQ1.mem" / "inside");
         TMainForm1& form = fixture.start();
-        form.Erase_Button_Mode_Option->setChecked(true);
+        form.findChild<QAction*>(QStringLiteral("Erase_Button_Mode_Option"))->trigger();
         QTest::mousePress(form.grid_button(1), Qt::LeftButton);
         QCOMPARE(fixture.modal_ui.errors,
                  QStringList{error_text("Cannot create file", fixture.dir / "KQ1.mem")});
