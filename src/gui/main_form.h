@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QTimer>
 #include <array>
 #include <filesystem>
@@ -45,6 +46,8 @@ struct MainFormContext {
     FileSystem& file_system;
     HostSystem host;
     std::string auto_run_key_path;  // where the entries that start programs at log-in live
+    // False where the compositor keeps windows' positions to itself (window_positions.h).
+    bool window_positions_known = true;
 };
 
 // The main window: the grid of 60 buttons, the paging header and the menus.
@@ -276,6 +279,9 @@ class TMainForm1 final : public QMainWindow {
     bool focus_is_in_program_ = false;
     bool focus_came_from_own_window_ = false;
     bool text_command_running_ = false;
+    // The outer position the start gave the window, which is what is kept where the window
+    // cannot learn its own.
+    QPoint start_position_;
     WindowSizing sizing_;
     GridView view_ = GridView::Buttons15;
 };

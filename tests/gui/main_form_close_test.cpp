@@ -135,6 +135,33 @@ class MainFormCloseTest : public QObject {
         QVERIFY(!form.isMaximized());
     }
 
+    // A Wayland window learns no position: it sees 0,0 wherever the compositor put it. The
+    // stored position is kept rather than that; the size, which it does learn, is saved.
+    void a_window_that_cannot_learn_its_position_keeps_the_stored_one_data() {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("restored") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void a_window_that_cannot_learn_its_position_keeps_the_stored_one() {
+        QFETCH(bool, maximised);
+        MainFormFixture fixture(ini({"window_top_posn=200", "window_left_posn=300",
+                                     "window_ClientWidth=400", "window_Height=450"}));
+        fixture.window_positions_known = false;
+        TMainForm1& form = fixture.start();
+        form.move(0, 0);
+        form.resize(420, form.height());
+        if (maximised) {
+            form.showMaximized();
+            QTRY_VERIFY(form.isMaximized());
+        }
+        QVERIFY(form.close());
+        const std::string saved = fixture.settings_file();
+        for (const char* expected : {"window_top_posn=200\r\n", "window_left_posn=300\r\n",
+                                     "window_ClientWidth=420\r\n"}) {
+            QVERIFY2(saved.find(expected) != std::string::npos, saved.c_str());
+        }
+    }
+
     void a_settings_file_that_cannot_be_written_asks_before_closing_data() {
         QTest::addColumn<bool>("close_anyway");
         QTest::newRow("Yes closes") << true;

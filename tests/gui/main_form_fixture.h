@@ -52,6 +52,7 @@ class MainFormFixture {
     FakeSystemInfo system_info;
     FakeRegistry registry;  // holds the run key, with no entry for the program
     PlatformFileSystem file_system;
+    bool window_positions_known = true;  // false: as on Wayland
 
   private:
     std::unique_ptr<TMainForm1> form_;
