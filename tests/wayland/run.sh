@@ -12,8 +12,10 @@ wl_require_tools
 started=$SECONDS
 
 wl_start_compositor
-printf '[plet]\r\nButton1_Caption=Greeting\r\nwindow_top_posn=200\r\nwindow_left_posn=300\r\nAlways_on_Top_Option=1\r\n' \
-    >"$E2E_DIR/plet.ini"
+# Options a compositor may not follow (sway does not minimise), all on.
+printf '[plet]\r\nButton1_Caption=Greeting\r\nwindow_top_posn=200\r\nwindow_left_posn=300\r\n%s\r\n%s\r\n%s\r\n' \
+    Always_on_Top_Option=1 Minimise_Application_On_StartUp_Option=1 \
+    AutoMinimise_after_ButtonPress_Option=1 >"$E2E_DIR/plet.ini"
 printf 'Hello\r\nWorld\r\n' >"$E2E_DIR/KQ1.mem"
 wl_start_program
 
@@ -62,7 +64,8 @@ output=$(wl_program_output)
 # The place is the stored one: the window cannot learn where the compositor put it.
 settings=$(tr -d '\r' <"$E2E_DIR/plet.ini")
 for expected in "Button1_Caption=Greeting" "window_top_posn=200" "window_left_posn=300" \
-    "window_ClientWidth=305" "window_Height=419" "Always_on_Top_Option=0" "Font.Size=10"; do
+    "window_ClientWidth=305" "window_Height=419" "Always_on_Top_Option=0" "Font.Size=10" \
+    "Minimise_Application_On_StartUp_Option=1" "AutoMinimise_after_ButtonPress_Option=1"; do
     grep -qxF "$expected" <<<"$settings" || e2e_fail "after Exit, plet.ini lacks '$expected':
 $settings"
 done
