@@ -107,6 +107,11 @@ void TMainForm1::apply_font_to_grid(const GridFont& font) {
 }
 
 bool TMainForm1::event(QEvent* event) {
+    // The window system's own reports, not the window's requests, tell whether a state was
+    // carried out.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+        sizing_.window_state_reported();
+    }
     if (event->type() == QEvent::WindowActivate) {
         // The start's own activation runs at the first show; after it only activations that
         // take over from the program's own windows count.

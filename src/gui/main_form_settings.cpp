@@ -166,7 +166,9 @@ void TMainForm1::Save_Main_Window_Settings() {
     // Without a window manager another program can squeeze the window below its minimum;
     // such a size is not kept for the next start.
     const QSize size = restored.size().expandedTo(minimumSize());
-    // A window that cannot learn its position (Wayland) sees 0,0 whatever the compositor did.
+    // A maximised start that the compositor turned down stays stored for the desktops that
+    // have the state. A window that cannot learn its position (Wayland) sees 0,0 whatever the
+    // compositor did.
     const QPoint position = context_.window_positions_known
                                 ? QPoint(restored.x() - frame.left(), restored.y() - frame.top())
                                 : start_position_;
@@ -174,7 +176,7 @@ void TMainForm1::Save_Main_Window_Settings() {
                                      position.y(),
                                      size.width(),
                                      size.height() + frame.top() + frame.bottom(),
-                                     maximised,
+                                     maximised || sizing_.maximise_turned_down(),
                                      {}});
     // The font as the restored window shows it: saving the maximised window's larger one
     // would grow the font at every maximised start.

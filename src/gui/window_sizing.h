@@ -31,6 +31,11 @@ class WindowSizing {
     QMargins normal_frame_margins() const { return normal_frame_margins_; }
 
     void maximise_once_settled();
+    // The window system reported a change of the window's state.
+    void window_state_reported();
+    // Whether the window system answered the start's maximising with another state (a
+    // compositor without the maximised state, such as a tiling one).
+    bool maximise_turned_down() const { return maximise_turned_down_; }
     void settle_outer_height_when_framed();
     void window_resized();
     void window_moved();
@@ -61,6 +66,9 @@ class WindowSizing {
     int pending_outer_height_ = 0;
     int laid_out_client_height_ = 0;
     bool maximise_when_settled_ = false;
+    // The start asked for the maximised state and the window system has not carried it out.
+    bool maximise_awaited_ = false;
+    bool maximise_turned_down_ = false;
     QMargins normal_frame_margins_;
 };
 

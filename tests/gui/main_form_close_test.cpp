@@ -135,6 +135,19 @@ class MainFormCloseTest : public QObject {
         QVERIFY(!form.isMaximized());
     }
 
+    // The stored maximised state is kept while the window system has not carried it out (a
+    // compositor without the state); once the window was maximised, the user's restore counts.
+    void a_maximised_start_restored_by_the_user_saves_the_restored_state() {
+        MainFormFixture fixture(ini({"WindowState_wsMaximized=1"}));
+        TMainForm1& form = fixture.start();
+        QTRY_VERIFY(form.isMaximized());
+        form.showNormal();
+        QTRY_VERIFY(!form.isMaximized());
+        QVERIFY(form.close());
+        const std::string saved = fixture.settings_file();
+        QVERIFY2(saved.find("WindowState_wsMaximized=0\r\n") != std::string::npos, saved.c_str());
+    }
+
     // A Wayland window learns no position: it sees 0,0 wherever the compositor put it. The
     // stored position is kept rather than that; the size, which it does learn, is saved.
     void a_window_that_cannot_learn_its_position_keeps_the_stored_one_data() {
