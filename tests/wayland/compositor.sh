@@ -1,7 +1,8 @@
 # A private headless Wayland compositor (sway) for the end-to-end steps of tests/e2e/lib.sh,
-# which must be sourced first: its windows float as on a stacking desktop, a pointer and a
-# keyboard stay on its seat for `swaymsg seat - cursor` to move and press and wtype to type on. Every client of the test (the
-# program, swaymsg, wtype, wl-copy, wl-paste) reaches it through the variables exported here.
+# which must be sourced first: its windows float as on a stacking desktop, and a pointer and a
+# keyboard stay on its seat for `swaymsg seat - cursor` to move and press and for wtype to type
+# on. Every client of the test (the program, swaymsg, wtype, wl-copy, wl-paste) reaches it
+# through the variables exported here.
 
 E2E_PLATFORM=wayland
 WL_COMPOSITOR_PID=""
@@ -51,33 +52,39 @@ EOF
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         "${as_user[@]}" sway --config "$dir/config" >"$E2E_DIR/compositor.log" 2>&1 &
     WL_COMPOSITOR_PID=$!
-    for _ in $(seq 1 300); do
-        local display ipc
-        display=$(compgen -G "$dir/wayland-[0-9]" | head -n 1 || true)
-        ipc=$(compgen -G "$dir/sway-ipc.*.sock" | head -n 1 || true)
-        if [ -n "$display" ] && [ -n "$ipc" ] && SWAYSOCK=$ipc swaymsg -t get_outputs >/dev/null 2>&1
-        then
-            export WAYLAND_DISPLAY=$display SWAYSOCK=$ipc
-            return 0
-        fi
-        kill -0 "$WL_COMPOSITOR_PID" 2>/dev/null || { echo "sway ended before taking clients" >&2; return 1; }
-        sleep 0.1
-    done
-    echo "sway took no clients in 30 s" >&2
-    return 1
+    E2E_WAIT_SECONDS=30 e2e_eventually wl_compositor_ready_or_ended "$dir" ||
+        { echo "sway took no clients in 30 s" >&2; return 1; }
+    [ -n "${SWAYSOCK:-}" ] || { echo "sway ended before taking clients" >&2; return 1; }
+}
+
+# Whether the compositor whose sockets are made in $1 takes clients; once it does, where to
+# find it is exported.
+wl_compositor_ready() {
+    local display ipc
+    display=$(compgen -G "$1/wayland-[0-9]" | head -n 1) || return 1
+    ipc=$(compgen -G "$1/sway-ipc.*.sock" | head -n 1) || return 1
+    SWAYSOCK=$ipc swaymsg -t get_outputs >/dev/null 2>&1 || return 1
+    export WAYLAND_DISPLAY=$display SWAYSOCK=$ipc
+}
+
+wl_compositor_ready_or_ended() {
+    wl_compositor_ready "$1" || ! kill -0 "$WL_COMPOSITOR_PID" 2>/dev/null
 }
 
 # The clients run as the test's user, with a runtime folder of their own, and find the
 # compositor by the full path of its socket.
 wl_start_compositor() {
-    unset DISPLAY
+    unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
     mkdir -m 0700 "$E2E_DIR/runtime"
     export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
     if ! wl_try_start_compositor; then
         kill "$WL_COMPOSITOR_PID" 2>/dev/null || true
         wait "$WL_COMPOSITOR_PID" 2>/dev/null || true
         echo "trying sway once more" >&2
-        wl_try_start_compositor || { cat "$E2E_DIR/compositor.log" >&2; e2e_fail "sway could not be started twice"; }
+        wl_try_start_compositor || {
+            cat "$E2E_DIR/compositor.log" >&2
+            e2e_fail "sway could not be started twice"
+        }
     fi
     "$WL_HOLD_INPUT" >"$E2E_DIR/input.log" 2>&1 &
     WL_INPUT_PID=$!
@@ -95,7 +102,8 @@ wl_main_window_origin() {
 # How many windows the program shows.
 wl_program_window_count() {
     swaymsg -t get_tree -r |
-        jq --argjson pid "$E2E_APP_PID" '[.. | objects | select(.pid? == $pid and .visible? == true)] | length'
+        jq --argjson pid "$E2E_APP_PID" \
+            '[.. | objects | select(.pid? == $pid and .visible? == true)] | length'
 }
 
 wl_start_program() {
