@@ -10,6 +10,8 @@ WL_HOLD_INPUT=${2:?usage: $0 PATH_TO_PLET PATH_TO_HOLD_INPUT}
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/compositor.sh"
 wl_require_tools
+[ -x "$WL_HOLD_INPUT" ] ||
+    e2e_fail "no $WL_HOLD_INPUT: the build was configured without libwayland-dev"
 started=$SECONDS
 
 wl_start_compositor
