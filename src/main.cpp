@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/app_error.h"
 #include "core/atomic_file.h"
 #include "gui/bring_to_front.h"
 #include "gui/main_form.h"
@@ -11,6 +12,7 @@
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
 #include "gui/window_positions.h"
+#include "platform/data_folder.h"
 #include "platform/folder_lock.h"
 #include "platform/host_system.h"
 #include "platform/platform_file_system.h"
@@ -36,7 +38,15 @@ int main(int argc, char* argv[]) {
     // messages) is in the system's own form.
     const std::filesystem::path executable_directory(
         QDir::toNativeSeparators(executable.absolutePath()).toStdU16String());
-    const zd::FolderLock folder_lock(executable_directory / zd::kFolderLockFileName);
+    std::filesystem::path data_directory;
+    try {
+        data_directory = zd::open_data_directory(zd::built_data_location(), executable_directory);
+    } catch (const zd::AppError& error) {
+        // Without its folder the program could keep nothing the user defines.
+        zd::QtPrompter().report_error(zd::error_box_text(error.what()));
+        return 1;
+    }
+    const zd::FolderLock folder_lock(data_directory / zd::kFolderLockFileName);
     if (folder_lock.state() == zd::FolderLock::State::HeldElsewhere) {
         // The copy already running on this folder comes forward in place of a second one.
         zd::call_lock_holder(folder_lock.file());
@@ -44,7 +54,7 @@ int main(int argc, char* argv[]) {
     }
     // Saves cut short by a crash or a kill leave their new copies behind; a minute's age
     // spares those another running copy of the program is writing right now.
-    zd::remove_leftover_temporaries(executable_directory, std::chrono::minutes(1));
+    zd::remove_leftover_temporaries(data_directory, std::chrono::minutes(1));
     zd::use_storage_flush(zd::flush_file_to_storage);
     zd::use_regular_file_opener(zd::open_regular_file_for_reading);
     zd::QtPrompter prompter;
@@ -53,10 +63,10 @@ int main(int argc, char* argv[]) {
     zd::PlatformSystemInfo system_info;
     zd::PlatformRegistry registry;
     zd::PlatformFileSystem file_system;
-    zd::TMainForm1 main_form({executable_directory, zd::to_utf8(executable.fileName()), prompter,
-                              modal_ui, launcher, system_info, registry, file_system,
-                              zd::kHostSystem, zd::auto_run_key_path(),
-                              zd::platform_reports_window_positions()});
+    zd::TMainForm1 main_form({executable_directory, data_directory,
+                              zd::to_utf8(executable.fileName()), prompter, modal_ui, launcher,
+                              system_info, registry, file_system, zd::kHostSystem,
+                              zd::auto_run_key_path(), zd::platform_reports_window_positions()});
     zd::create_program_windows(main_form);
     prompter.set_parent(&main_form);
     // Log-out, shut-down and termination signals close the window with nobody at the screen

@@ -169,11 +169,11 @@ void TMainForm1::show_error(const std::string& message) {
 TMainForm1::ButtonPlace TMainForm1::place_of(const QObject& button) const {
     const std::string name = to_utf8(button.objectName());
     const int slot = slot_of_grid_button(name, Button_Group_SpinEdit.value());
-    return {grid_index_of(name), slot, definition_file_path(context_.executable_directory, slot)};
+    return {grid_index_of(name), slot, definition_file_path(context_.data_directory, slot)};
 }
 
 std::filesystem::path TMainForm1::settings_path() const {
-    return context_.executable_directory / settings::kFileName;
+    return context_.data_directory / settings::kFileName;
 }
 
 }  // namespace zd

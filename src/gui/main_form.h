@@ -36,8 +36,9 @@ enum class ArrangementMode;
 
 // What the main window needs from outside: where its files live and how it talks to the user.
 struct MainFormContext {
-    std::filesystem::path executable_directory;
-    std::string executable_file_name;  // without its directory, as messages name it
+    std::filesystem::path executable_directory;  // the program and its help documents
+    std::filesystem::path data_directory;        // plet.ini and the KQ<n>.mem files
+    std::string executable_file_name;            // without its directory, as messages name it
     Prompter& prompter;
     ModalUi& modal_ui;
     Launcher& launcher;

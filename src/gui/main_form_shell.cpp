@@ -35,7 +35,7 @@ void TMainForm1::Auto_Run_at_Windows_Startup_OptionClick() {
 
 MigrationOutcome TMainForm1::Migrate_Legacy_Button_Files() {
     return zd::Migrate_Legacy_Button_Files(legacy_migration_, context_.file_system,
-                                           context_.prompter, context_.executable_directory,
+                                           context_.prompter, context_.data_directory,
                                            [this] { Refresh_Button_Grid(); });
 }
 

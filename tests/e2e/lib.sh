@@ -126,14 +126,30 @@ e2e_file_holds() {
 E2E_PLATFORM=xcb
 e2e_launch_program() {
     cp "$E2E_PROGRAM" "$E2E_DIR/plet"
-    env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM="$E2E_PLATFORM" \
-        "${E2E_LAUNCHER[@]}" "$E2E_DIR/plet" >"$E2E_DIR/program.log" 2>&1 &
+    e2e_launch_command env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" \
+        QT_QPA_PLATFORM="$E2E_PLATFORM" "${E2E_LAUNCHER[@]}" "$E2E_DIR/plet"
+}
+
+# Starts the command in the background. It must become the program (exec it, keeping its
+# process), so that E2E_APP_PID is the program's: an installed program, another user's.
+e2e_launch_command() {
+    "$@" >"$E2E_DIR/program.log" 2>&1 &
     E2E_APP_PID=$!
 }
 
 # Starts the program on the X server and waits for its window.
 e2e_start_program() {
     e2e_launch_program
+    e2e_wait_for_main_window
+}
+
+# Starts the command as e2e_launch_command does and waits for the program's window.
+e2e_start_command() {
+    e2e_launch_command "$@"
+    e2e_wait_for_main_window
+}
+
+e2e_wait_for_main_window() {
     for _ in $(seq 1 100); do
         E2E_WINDOW=$(xdotool search --name '^Zadudeded v5.0F$' 2>/dev/null | head -n 1 || true)
         [ -n "$E2E_WINDOW" ] && return 0

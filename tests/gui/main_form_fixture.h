@@ -46,6 +46,8 @@ class MainFormFixture {
     std::string settings_text() const { return decode_file_text(settings_file()); }
 
     TempDir dir;
+    // Where plet.ini and the KQ<n>.mem files live: the program's folder unless a test moves it.
+    std::filesystem::path data_directory = dir.path();
     ScriptedPrompter prompter;
     ScriptedModalUi modal_ui;
     FakeLauncher launcher;

@@ -1,16 +1,13 @@
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "core/atomic_file.h"
 #include "platform/platform_registry.h"
 #include "platform/posix/desktop_entry.h"
+#include "platform/posix/home_directory.h"
 
 namespace zd {
 namespace {
@@ -104,20 +101,6 @@ class AutostartFolderKey final : public RegistryKey {
     std::filesystem::path folder_;
 };
 
-std::filesystem::path home_directory() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return home;
-    }
-    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
-        buffer.resize(buffer.size() * 2);
-    }
-    return found != nullptr ? std::filesystem::path(found->pw_dir) : std::filesystem::path();
-}
-
 }  // namespace
 
 bool PlatformRegistry::can_open_with_full_access(RegistryRoot /*root*/, std::string_view key_path) {
@@ -134,18 +117,8 @@ std::unique_ptr<RegistryKey> PlatformRegistry::open_existing(RegistryRoot /*root
 }
 
 std::string auto_run_key_path() {
-    std::filesystem::path config;
-    // Only an absolute setting counts; a relative one is to be ignored.
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
-        config = xdg;
-    } else {
-        const auto home = home_directory();
-        if (home.empty()) {
-            return {};
-        }
-        config = home / ".config";
-    }
-    return (config / "autostart").string();
+    const auto config = user_base_folder("XDG_CONFIG_HOME", ".config");
+    return config.empty() ? std::string() : (config / "autostart").string();
 }
 
 }  // namespace zd

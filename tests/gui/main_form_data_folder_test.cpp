@@ -1,0 +1,95 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/button_setup_form.h"
+#include "main_form_fixture.h"
+
+using zd::MessageButton;
+using zd::TButton_Setup_Form;
+using zd::TMainForm1;
+using zd::testing::ini;
+using zd::testing::MainFormFixture;
+
+namespace {
+
+// The program's folder holds a settings file and a definition file of its own, which a window
+// that keeps its data elsewhere must neither read nor touch.
+constexpr std::string_view kProgramFolderSettings = "[plet]\r\nButton1_Caption=Wrong\r\n";
+
+void keep_data_apart(MainFormFixture& fixture) {
+    fixture.data_directory = fixture.dir / "data";
+    std::filesystem::create_directory(fixture.data_directory);
+    fixture.dir.write("plet.ini", kProgramFolderSettings);
+    fixture.dir.write("KQ1.mem", "wrong text");
+    fixture.dir.write("data/plet.ini", ini({"Button1_Caption=Kept", "View_15_Buttons_Option=1"}));
+    fixture.dir.write("data/KQ1.mem", "kept text");
+}
+
+}  // namespace
+
+// An installed program keeps the user's data in a folder apart from its own, and reads only its
+// documents from its own folder.
+class MainFormDataFolderTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void captions_texts_and_settings_come_from_and_go_to_the_data_folder() {
+        MainFormFixture fixture;
+        keep_data_apart(fixture);
+        TMainForm1& form = fixture.start();
+        QCOMPARE(form.caption_of(1), QStringLiteral("Kept"));
+
+        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept text"));
+
+        fixture.modal_ui.dialogs.push_back([](QDialog& dialog) {
+            auto& setup = dynamic_cast<TButton_Setup_Form&>(dialog);
+            setup.Button_Label_Edit->setText(QStringLiteral("New"));
+            setup.set_text("new text");
+            return int(QDialog::Accepted);
+        });
+        QTest::mousePress(form.grid_button(2), Qt::RightButton);
+        QCOMPARE(fixture.dir.read("data/KQ2.mem"), std::string("new text"));
+        QVERIFY(fixture.dir.read("data/plet.ini").find("Button2_Caption=New") != std::string::npos);
+
+        QVERIFY(form.close());
+        QVERIFY(fixture.dir.read("data/plet.ini").find("window_ClientWidth=") != std::string::npos);
+        QVERIFY(fixture.modal_ui.errors.isEmpty());
+        QCOMPARE(fixture.dir.read("plet.ini"), std::string(kProgramFolderSettings));
+        QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("wrong text"));
+        QVERIFY(!fixture.dir.exists("KQ2.mem"));
+    }
+
+    void old_button_files_are_converted_in_the_data_folder() {
+        MainFormFixture fixture;
+        keep_data_apart(fixture);
+        fixture.dir.write("data/Button2.mem", "old two");
+        fixture.dir.write("Button3.mem", "beside the program");
+        fixture.prompter.answers = {MessageButton::Yes};
+        fixture.start();
+        QTRY_VERIFY(fixture.dir.exists("data/KQ2.mem"));
+        QCOMPARE(fixture.dir.read("data/KQ2.mem"), std::string("old two"));
+        QVERIFY(fixture.dir.exists("Button3.mem"));
+        QVERIFY(!fixture.dir.exists("data/KQ3.mem"));
+    }
+
+    void help_documents_are_read_from_the_programs_folder() {
+        MainFormFixture fixture;
+        keep_data_apart(fixture);
+        TMainForm1& form = fixture.start();
+        form.View_Readme_file_Option->trigger();
+        fixture.dir.write("catalog.txt", "catalogue");
+        form.View_Shareware_Catalog_Option->trigger();
+        QCOMPARE(fixture.launcher.opened_documents,
+                 (std::vector<std::filesystem::path>{fixture.dir / "plet.txt",
+                                                     fixture.dir / "catalog.txt"}));
+    }
+};
+
+QTEST_MAIN(MainFormDataFolderTest)
+#include "main_form_data_folder_test.moc"
