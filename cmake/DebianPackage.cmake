@@ -23,15 +23,19 @@ foreach(size 16 32 48 64 128 256)
             DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME zadudeded.png)
 endforeach()
 
-# Debian wants the changelog compressed at most, without a time stamp in the gzip header.
+# Debian wants the changelog and the manual page compressed at most, without a time stamp in
+# the gzip header.
 find_program(ZADUDEDED_GZIP gzip REQUIRED)
-set(ZADUDEDED_CHANGELOG_GZ ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-execute_process(COMMAND ${ZADUDEDED_GZIP} -9 -n -c ${ZADUDEDED_LINUX_PACKAGING}/changelog
-                OUTPUT_FILE ${ZADUDEDED_CHANGELOG_GZ} COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${ZADUDEDED_LINUX_PACKAGING}/changelog)
-install(FILES ${ZADUDEDED_LINUX_PACKAGING}/copyright ${ZADUDEDED_CHANGELOG_GZ}
+foreach(document changelog plet.1)
+    execute_process(COMMAND ${ZADUDEDED_GZIP} -9 -n -c ${ZADUDEDED_LINUX_PACKAGING}/${document}
+                    OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/${document}.gz
+                    COMMAND_ERROR_IS_FATAL ANY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${ZADUDEDED_LINUX_PACKAGING}/${document})
+endforeach()
+install(FILES ${ZADUDEDED_LINUX_PACKAGING}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
         DESTINATION ${ZADUDEDED_DEB_DOC_DIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/plet.1.gz DESTINATION share/man/man1)
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -45,9 +49,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zd.example.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "text snippets behind a grid of buttons
-Zadudeded keeps the pieces of text you type again and again behind a grid
+    "Zadudeded keeps the pieces of text you type again and again behind a grid
 of labelled buttons: fifteen to a group, fifty groups, one to four groups
 on screen. A left press puts a button's text on the clipboard; a right
 press edits it. A Text menu sorts, wraps and re-cases the clipboard's text.
