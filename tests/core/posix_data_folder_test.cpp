@@ -99,6 +99,7 @@ TEST_F(DataFolderTest, ExistingUserFolderKeepsItsFilesAndItsMode) {
 TEST_F(DataFolderTest, FolderThatCannotBeMadeIsAnErrorNamingIt) {
     // A plain file where the data home should be, and a plain file where the folder should be.
     dir.write("blocked", "");
+    fs::create_directory(dir / "data");
     dir.write("data/zadudeded", "");
     for (const fs::path& data_home : {dir / "blocked", dir / "data"}) {
         ::setenv("XDG_DATA_HOME", data_home.c_str(), 1);
