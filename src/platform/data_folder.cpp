@@ -1,5 +1,6 @@
 #include "platform/data_folder.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -27,11 +28,12 @@ std::error_code create_private_folders(const fs::path& folder) {
     if (error) {
         return error;
     }
-    for (auto step = missing.rbegin(); step != missing.rend(); ++step) {
-        if (!fs::create_directory(*step, error) && error) {
+    std::reverse(missing.begin(), missing.end());
+    for (const fs::path& step : missing) {
+        if (!fs::create_directory(step, error) && error) {
             return error;
         }
-        fs::permissions(*step, fs::perms::owner_all, fs::perm_options::replace, error);
+        fs::permissions(step, fs::perms::owner_all, fs::perm_options::replace, error);
         if (error) {
             return error;
         }
@@ -56,7 +58,7 @@ fs::path open_data_directory(DataLocation location, const fs::path& program_dire
     if (location == DataLocation::BesideProgram) {
         return program_directory;
     }
-    const fs::path folder = user_data_folder();
+    fs::path folder = user_data_folder();
     if (folder.empty()) {
         throw AppError("There is no folder for your snippets: the system names no home folder");
     }
