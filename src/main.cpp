@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <iostream>
+#include <string>
 
 #include "core/app_error.h"
 #include "core/atomic_file.h"
@@ -42,8 +44,11 @@ int main(int argc, char* argv[]) {
     try {
         data_directory = zd::open_data_directory(zd::built_data_location(), executable_directory);
     } catch (const zd::AppError& error) {
-        // Without its folder the program could keep nothing the user defines.
-        zd::QtPrompter().report_error(zd::error_box_text(error.what()));
+        // Without its folder the program could keep nothing the user defines. Said on the
+        // standard error stream too, for a start from a terminal or a log of the session.
+        const std::string text = zd::error_box_text(error.what());
+        std::cerr << "plet: " << text << '\n';
+        zd::QtPrompter().report_error(text);
         return 1;
     }
     const zd::FolderLock folder_lock(data_directory / zd::kFolderLockFileName);

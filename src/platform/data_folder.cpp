@@ -63,7 +63,7 @@ fs::path open_data_directory(DataLocation location, const fs::path& program_dire
         throw AppError("There is no folder for your snippets: the system names no home folder");
     }
     if (const auto error = create_private_folders(folder)) {
-        throw AppError("Cannot create the folder for your snippets " + display_path(folder) + " (" +
+        throw AppError("Cannot create the folder " + display_path(folder) + " for your snippets (" +
                        error.message() + ")");
     }
     return folder;

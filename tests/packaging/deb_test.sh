@@ -3,7 +3,8 @@
 # it installs with apt-get. An ordinary user starts /usr/bin/plet, which reads its documents from
 # its installed folder, defines a button through the window and ends the program with File >
 # Exit: the button and the settings are in that user's data folder, nothing in the read-only
-# program folder. Removing the package leaves the user's data as it was.
+# program folder; a data folder that cannot be made is reported. Removing the package leaves
+# the user's data as it was.
 # Usage: tests/packaging/deb_test.sh PACKAGE.deb   (as root: it installs and removes the package
 # and adds a user of its own for the run)
 set -euo pipefail
@@ -88,6 +89,25 @@ done
     e2e_fail "the data folder is not the user's alone: $(stat -c '%U %a' "$data")"
 [ -z "$(find /usr/lib/zadudeded -name 'plet.ini' -o -name '*.mem' -o -name '.zadudeded.lock')" ] ||
     e2e_fail "the program wrote into its installed folder"
+
+# A data folder that cannot be made (the data home is the read-only program folder) is said
+# plainly, and the program ends without a main window and without claiming success.
+setpriv --reuid="$user" --regid="$user" --init-groups --reset-env \
+    env --default-signal DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_DATA_HOME=/usr/lib/zadudeded \
+    /usr/bin/plet >"$E2E_DIR/program.log" 2>&1 &
+E2E_APP_PID=$!
+box=$(e2e_eventually e2e_visible_window '^Error$') ||
+    e2e_fail "no error box for a data folder that cannot be made"
+grep -qF "Cannot create the folder /usr/lib/zadudeded/zadudeded for your snippets" \
+    "$E2E_DIR/program.log" || e2e_fail "the program says: $(cat "$E2E_DIR/program.log")"
+e2e_no_visible_window '^Zadudeded v5.0F$' || e2e_fail "the main window opened without a data folder"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+E2E_WAIT_SECONDS=10 e2e_eventually e2e_program_ended || e2e_fail "the program did not end"
+status=0
+wait "$E2E_APP_PID" || status=$?
+E2E_APP_PID=""
+[ "$status" -ne 0 ] || e2e_fail "the program ended with status 0 without its data folder"
 
 kept="$E2E_DIR/kept"
 cp -a "$data" "$kept"
