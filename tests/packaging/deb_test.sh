@@ -56,7 +56,8 @@ cd /
 e2e_start_command setpriv --reuid="$user" --regid="$user" --init-groups --reset-env \
     env --default-signal DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb PATH="$bin:/usr/bin:/bin" \
     /usr/bin/plet
-sleep 0.5
+e2e_eventually e2e_visible_window '^Zadudeded v5.0F$' >/dev/null ||
+    e2e_fail "the main window was not shown"
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key --delay 100 alt+h v
 opened_readme() { [ "$(cat "$home/opened" 2>/dev/null)" = /usr/lib/zadudeded/plet.txt ]; }
