@@ -39,9 +39,8 @@ std::string group_display_name(int group) {
     return "Group = " + std::to_string(group);
 }
 
-std::filesystem::path definition_file_path(const std::filesystem::path& executable_directory,
-                                           int slot) {
-    return executable_directory / ("KQ" + std::to_string(slot) + ".mem");
+std::filesystem::path definition_file_path(const std::filesystem::path& data_directory, int slot) {
+    return data_directory / ("KQ" + std::to_string(slot) + ".mem");
 }
 
 std::string read_definition(const std::filesystem::path& file) {

@@ -27,9 +27,8 @@ std::string caption_key(int slot);          // "Button<n>_Caption"
 std::string group_name_key(int group);      // "Button_Group<g>_Caption"
 std::string group_display_name(int group);  // "Group = <g>"
 
-// "KQ<n>.mem" in the executable directory.
-std::filesystem::path definition_file_path(const std::filesystem::path& executable_directory,
-                                           int slot);
+// "KQ<n>.mem" in the data directory.
+std::filesystem::path definition_file_path(const std::filesystem::path& data_directory, int slot);
 
 // The text of a definition file with CR LF line breaks; an absent file and a file of zero
 // bytes are both the empty text. Throws AppError "Cannot open file %s" when the file exists

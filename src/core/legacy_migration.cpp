@@ -60,9 +60,9 @@ std::vector<std::filesystem::path> old_files_of_slot(const std::filesystem::path
 
 MigrationOutcome Migrate_Legacy_Button_Files(LegacyMigrationState& state, FileSystem& file_system,
                                              Prompter& prompter,
-                                             const std::filesystem::path& executable_directory,
+                                             const std::filesystem::path& data_directory,
                                              const std::function<void()>& refresh_grid) {
-    const auto pattern = executable_directory / kOldStylePattern;
+    const auto pattern = data_directory / kOldStylePattern;
     if (const auto earlier = state.answer()) {
         return *earlier;
     }
@@ -75,16 +75,16 @@ MigrationOutcome Migrate_Legacy_Button_Files(LegacyMigrationState& state, FileSy
     }
     state.record_answer(MigrationOutcome::Done);
     for (int slot = 1; slot <= kConvertedSlotCount; ++slot) {
-        for (const auto& old_file : old_files_of_slot(executable_directory, slot)) {
+        for (const auto& old_file : old_files_of_slot(data_directory, slot)) {
             // A directory of that name is left where it is: as "KQ<n>.mem" it would make the
             // slot unreadable and unwritable. It still counts below, so the warning names it.
             std::error_code error;
             if (!std::filesystem::is_regular_file(old_file, error)) {
                 continue;
             }
-            Move_File_Making_Directory(
-                file_system, prompter, old_file,
-                executable_directory / ("KQ" + std::to_string(slot) + ".mem"), false);
+            Move_File_Making_Directory(file_system, prompter, old_file,
+                                       data_directory / ("KQ" + std::to_string(slot) + ".mem"),
+                                       false);
         }
     }
     if (Count_Matching_Files(file_system, pattern) < 1) {

@@ -26,12 +26,12 @@ class LegacyMigrationState {
     std::optional<MigrationOutcome> answer_;
 };
 
-// Offers to give the old-style files "Button<n>.mem" of slots 1 to 60 in the executable
+// Offers to give the old-style files "Button<n>.mem" of slots 1 to 60 in the data
 // directory their new names "KQ<n>.mem", never replacing a file that is already there.
 // `refresh_grid` runs when no old-style file is left, before the closing message.
 MigrationOutcome Migrate_Legacy_Button_Files(LegacyMigrationState& state, FileSystem& file_system,
                                              Prompter& prompter,
-                                             const std::filesystem::path& executable_directory,
+                                             const std::filesystem::path& data_directory,
                                              const std::function<void()>& refresh_grid);
 
 }  // namespace zd

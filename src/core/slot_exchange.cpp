@@ -83,8 +83,7 @@ void Exchange_Button_Files(FileSystem& file_system, const fs::path& file_a,
     }
 }
 
-ExchangedCaptions Exchange_Button_Slots(FileSystem& file_system,
-                                        const fs::path& executable_directory,
+ExchangedCaptions Exchange_Button_Slots(FileSystem& file_system, const fs::path& data_directory,
                                         const fs::path& settings_file, int source, int target) {
     IniFile settings = IniFile::open(settings_file);
     const auto stored_caption = [&settings](int slot) {
@@ -100,8 +99,8 @@ ExchangedCaptions Exchange_Button_Slots(FileSystem& file_system,
     settings.write_string(settings::kSection, caption_key(source), exchanged.source);
     settings.write_string(settings::kSection, caption_key(target), exchanged.target);
 
-    const fs::path target_file = definition_file_path(executable_directory, target);
-    const fs::path source_file = definition_file_path(executable_directory, source);
+    const fs::path target_file = definition_file_path(data_directory, target);
+    const fs::path source_file = definition_file_path(data_directory, source);
     Exchange_Button_Files(file_system, target_file, source_file);
     try {
         settings.save();

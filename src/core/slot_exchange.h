@@ -27,7 +27,7 @@ struct ExchangedCaptions {
 // exchanges nothing and writes its key back as it stands. On failure (AppError) the files and
 // keys are as they were, so a caption never names another slot's text.
 ExchangedCaptions Exchange_Button_Slots(FileSystem& file_system,
-                                        const std::filesystem::path& executable_directory,
+                                        const std::filesystem::path& data_directory,
                                         const std::filesystem::path& settings_file, int source,
                                         int target);
 
