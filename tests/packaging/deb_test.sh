@@ -93,10 +93,9 @@ done
 
 # A data folder that cannot be made (the data home is the read-only program folder) is said
 # plainly, and the program ends without a main window and without claiming success.
-setpriv --reuid="$user" --regid="$user" --init-groups --reset-env \
+e2e_launch_command setpriv --reuid="$user" --regid="$user" --init-groups --reset-env \
     env --default-signal DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_DATA_HOME=/usr/lib/zadudeded \
-    /usr/bin/plet >"$E2E_DIR/program.log" 2>&1 &
-E2E_APP_PID=$!
+    /usr/bin/plet
 box=$(e2e_eventually e2e_visible_window '^Error$') ||
     e2e_fail "no error box for a data folder that cannot be made"
 grep -qF "Cannot create the folder /usr/lib/zadudeded/zadudeded for your snippets" \
