@@ -12,6 +12,7 @@
 #include "core/grid_paging.h"
 #include "core/host_words.h"
 #include "core/legacy_migration.h"
+#include "core/paste_keystroke.h"
 #include "core/ports.h"
 #include "core/text_command.h"
 #include "core/window_placement.h"
@@ -31,6 +32,7 @@ namespace zd {
 
 class IniFile;
 class ModalUi;
+class NativeKeyEvents;
 enum class ArrangementMode;
 
 // What the main window needs from outside: where its files live and how it talks to the user.
@@ -45,6 +47,8 @@ struct MainFormContext {
     FileSystem& file_system;
     HostSystem host;
     std::string auto_run_key_path;  // where the entries that start programs at log-in live
+    GlobalHotkey& global_hotkey;
+    ForeignWindowPaste& foreign_window_paste;
 };
 
 // The main window: the grid of 60 buttons, the paging header and the menus.
@@ -125,6 +129,12 @@ class TMainForm1 final : public QMainWindow {
     void lowercase_Clipboard_Text_OptionClick();
     void Titlecase_Clipboard_Text_OptionClick();
 
+    // Tools menu: the global hotkey and the paste into the window the user came from.
+    void Global_Hotkey_OptionClick();
+    void Global_Hotkey_Pressed();
+    void Paste_After_Button_Press_OptionClick();
+    void Paste_Keystroke_OptionClick(QAction* sender);
+
     // Client area, as the designed layout measures it: the window without its menu bar.
     int client_width() const;
     int client_height() const;
@@ -152,8 +162,10 @@ class TMainForm1 final : public QMainWindow {
     bool Button_Group_Changed_CheckBox = false;
     GroupSpin Button_Group_SpinEdit;
     QTimer Timer1;
-    GridFont FontDialog1;   // the kept button font
-    std::string Work_Memo;  // the Text menu's work buffer, holding the last result
+    GridFont FontDialog1;     // the kept button font
+    std::string Work_Memo;    // the Text menu's work buffer, holding the last result
+    QString Global_Hotkey;    // portable text, empty when off; kept even while another holds it
+    QString Paste_Keystroke;  // "Ctrl+V" or "Shift+Insert", as the check marks show
 
     // Widgets, named as their objectName.
     QToolButton* First_Button_Group_SpeedButton = nullptr;
@@ -187,6 +199,10 @@ class TMainForm1 final : public QMainWindow {
     QAction* UPPERCASE_Clipboard_Text_Option = nullptr;
     QAction* lowercase_Clipboard_Text_Option = nullptr;
     QAction* Titlecase_Clipboard_Text_Option = nullptr;
+    QAction* Global_Hotkey_Option = nullptr;
+    QAction* Paste_After_Button_Press_Option = nullptr;
+    QAction* Paste_Keystroke_Ctrl_V_Option = nullptr;
+    QAction* Paste_Keystroke_Shift_Insert_Option = nullptr;
     QAction* View_Readme_file_Option = nullptr;
     QAction* View_Shareware_Catalog_Option = nullptr;
     QAction* AboutOption = nullptr;
@@ -195,6 +211,7 @@ class TMainForm1 final : public QMainWindow {
     // main_form_settings.cpp).
     struct MenuRow;
     struct SettingRow;
+    struct TextSettingRow;
     struct StoredWindow;
 
     void setVisible(bool visible) override;
@@ -251,6 +268,7 @@ class TMainForm1 final : public QMainWindow {
     void apply_font_to_grid(const GridFont& font);
     void read_start_settings(bool& maximise);
     static std::span<const SettingRow> setting_rows();
+    static std::span<const TextSettingRow> text_setting_rows();
     StoredWindow read_window_settings(const IniFile& file);
     void write_window_settings(IniFile& file, const StoredWindow& stored) const;
     // The stored geometry held to the present screens and to the smallest usable window.
@@ -262,6 +280,15 @@ class TMainForm1 final : public QMainWindow {
     void track_focus_window(QWindow* window);
     bool activation_comes_from_own_window() const;
     void run_text_command(TextCommand command);
+    void create_native_key_events();
+    // Holds the key chosen in the dialog (none when empty); false, with the reason shown, when
+    // it cannot be had.
+    bool take_global_hotkey(const QString& chosen);
+    // After the settings are read: the stored key held, the stored keystroke checked.
+    void apply_desktop_key_settings();
+    void show_paste_keystroke(PasteKeystroke keystroke);
+    // After a press that copied: back to the window the user came from, pasting there.
+    void paste_into_previous_window();
 
     MainFormContext context_;
     LegacyMigrationState legacy_migration_;
@@ -278,6 +305,7 @@ class TMainForm1 final : public QMainWindow {
     bool text_command_running_ = false;
     WindowSizing sizing_;
     GridView view_ = GridView::Buttons15;
+    NativeKeyEvents* native_key_events_ = nullptr;
 };
 
 }  // namespace zd

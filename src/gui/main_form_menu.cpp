@@ -14,9 +14,10 @@
 
 namespace zd {
 
-// One line of the menu bar: a menu, an item of the menu above it, or a separator there.
+// One line of the menu bar: a menu, an item of the menu above it, or a separator there; or a
+// submenu of the menu above, which holds the items after it up to the next menu.
 struct TMainForm1::MenuRow {
-    enum class Kind { Menu, Item, Separator };
+    enum class Kind { Menu, Submenu, Item, Separator };
     using Handler = std::variant<void (TMainForm1::*)(), void (TMainForm1::*)(QAction*)>;
     Kind kind;
     const char* caption;
@@ -34,6 +35,10 @@ using Row = TMainForm1::MenuRow;
 
 constexpr Row menu(const char* caption, const char* name) {
     return {Row::Kind::Menu, caption, name, false, nullptr, {}, {}};
+}
+
+constexpr Row submenu(const char* caption, const char* name) {
+    return {Row::Kind::Submenu, caption, name, false, nullptr, {}, {}};
 }
 
 constexpr Row separator(const char* name = "") {
@@ -122,6 +127,20 @@ std::span<const TMainForm1::MenuRow> TMainForm1::menu_rows() {
              &TMainForm1::Titlecase_Clipboard_Text_Option,
              &TMainForm1::Titlecase_Clipboard_Text_OptionClick),
 
+        menu("Tools", "Tools1"),
+        item("&Global Hotkey ...", "Global_Hotkey_Option", &TMainForm1::Global_Hotkey_Option,
+             &TMainForm1::Global_Hotkey_OptionClick),
+        check_item("&Paste after Button Press", "Paste_After_Button_Press_Option",
+                   &TMainForm1::Paste_After_Button_Press_Option,
+                   &TMainForm1::Paste_After_Button_Press_OptionClick),
+        submenu("Paste &Keystroke", "Paste_Keystroke_Option"),
+        check_item("Ctrl+V", "Paste_Keystroke_Ctrl_V_Option",
+                   &TMainForm1::Paste_Keystroke_Ctrl_V_Option,
+                   &TMainForm1::Paste_Keystroke_OptionClick),
+        check_item("Shift+Insert", "Paste_Keystroke_Shift_Insert_Option",
+                   &TMainForm1::Paste_Keystroke_Shift_Insert_Option,
+                   &TMainForm1::Paste_Keystroke_OptionClick),
+
         menu("&Help", "HelpMenu"),
         item("&View Readme file", "View_Readme_file_Option", &TMainForm1::View_Readme_file_Option,
              &TMainForm1::View_Readme_file_OptionClick),
@@ -135,12 +154,18 @@ std::span<const TMainForm1::MenuRow> TMainForm1::menu_rows() {
 }
 
 void TMainForm1::build_menu() {
+    QMenu* top = nullptr;
     QMenu* menu = nullptr;
     for (const MenuRow& row : menu_rows()) {
         switch (row.kind) {
             case MenuRow::Kind::Menu:
-                menu = menuBar()->addMenu(QString::fromLatin1(row.caption));
+                top = menu = menuBar()->addMenu(QString::fromLatin1(row.caption));
                 menu->setObjectName(QString::fromLatin1(row.name));
+                break;
+            case MenuRow::Kind::Submenu:
+                menu = top->addMenu(QString::fromLatin1(row.caption));
+                menu->setObjectName(QString::fromLatin1(row.name));
+                menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
                 break;
             case MenuRow::Kind::Separator:
                 menu->addSeparator()->setObjectName(QString::fromLatin1(row.name));

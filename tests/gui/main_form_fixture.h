@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/text_codec.h"
+#include "fake_desktop_keys.h"
 #include "fake_launcher.h"
 #include "fake_registry.h"
 #include "fake_system_info.h"
@@ -52,6 +53,8 @@ class MainFormFixture {
     FakeSystemInfo system_info;
     FakeRegistry registry;  // holds the run key, with no entry for the program
     PlatformFileSystem file_system;
+    FakeGlobalHotkey global_hotkey;
+    FakeForeignWindowPaste foreign_window_paste;
 
   private:
     std::unique_ptr<TMainForm1> form_;
