@@ -1,0 +1,364 @@
+#include "core/snippet_index.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_set>
+
+#include "core/app_error.h"
+#include "core/ini_file.h"
+#include "core/search_fold.h"
+#include "core/settings_keys.h"
+#include "core/text_codec.h"
+#include "core/text_lines.h"
+
+namespace zd {
+namespace {
+
+// A first line longer than this is cut: the list of results shows only its beginning.
+constexpr std::size_t kFirstLineCharacters = 200;
+// Unused words are dropped once there are this many and they outnumber the used ones.
+constexpr std::size_t kUnusedWordsBeforeCompacting = 4096;
+// Shorter words are found faster by a plain search than by skipping ahead.
+constexpr std::size_t kShortestSkippingSearch = 4;
+constexpr int kSlotsBetweenProgressReports = 10;
+
+std::string first_line_of(std::string_view text) {
+    std::string_view line;
+    for_each_crlf_line(text, [&line, done = false](std::string_view each) mutable {
+        if (!done) {
+            line = each;
+            done = true;
+        }
+    });
+    return std::string(first_characters(line, kFirstLineCharacters));
+}
+
+std::size_t word_hash(std::string_view word) {
+    return std::hash<std::string_view>{}(word);
+}
+
+// Where `word` starts in `haystack` from `from` on; npos when nowhere.
+std::size_t find_word(std::string_view haystack, std::string_view word, std::size_t from) {
+    if (word.size() < kShortestSkippingSearch) {
+        return haystack.find(word, from);
+    }
+    const std::boyer_moore_horspool_searcher searcher(word.begin(), word.end());
+    const auto found =
+        std::search(haystack.begin() + static_cast<std::ptrdiff_t>(from), haystack.end(), searcher);
+    return found == haystack.end() ? std::string_view::npos
+                                   : static_cast<std::size_t>(found - haystack.begin());
+}
+
+}  // namespace
+
+std::optional<FileStamp> file_stamp(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return std::nullopt;
+    }
+    FileStamp stamp;
+    const auto modified = std::filesystem::last_write_time(file, error);
+    if (!error) {
+        stamp.modified = static_cast<std::int64_t>(modified.time_since_epoch().count());
+    }
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error) {
+        stamp.size = size;
+    }
+    return stamp;
+}
+
+PreparedSnippet prepare_snippet(int slot, std::string caption, std::string_view text,
+                                std::optional<FileStamp> stamp) {
+    PreparedSnippet prepared;
+    prepared.slot = slot;
+    prepared.caption = std::move(caption);
+    prepared.first_line = first_line_of(text);
+    prepared.stamp = stamp;
+    prepared.folded_text = fold_for_search(text);
+
+    const std::string_view folded = prepared.folded_text;
+    std::unordered_set<std::string_view> seen;
+    std::size_t at = 0;
+    while (at < folded.size()) {
+        while (at < folded.size() && is_search_space(folded[at])) {
+            ++at;
+        }
+        std::size_t end = at;
+        while (end < folded.size() && !is_search_space(folded[end])) {
+            ++end;
+        }
+        if (end > at && seen.insert(folded.substr(at, end - at)).second) {
+            prepared.words.emplace_back(static_cast<std::uint32_t>(at),
+                                        static_cast<std::uint32_t>(end - at));
+        }
+        at = end;
+    }
+    return prepared;
+}
+
+void SnippetIndex::refresh(const std::filesystem::path& directory, const std::atomic<bool>& cancel,
+                           const std::function<void(int)>& progress) {
+    const IniFile settings = IniFile::open(directory / settings::kFileName);
+    for (int group = 1; group <= kGroupCount; ++group) {
+        set_group_name(group, settings.read_string(settings::kSection, group_name_key(group), ""));
+    }
+    for (int slot = 1; slot <= kSlotCount && !cancel; ++slot) {
+        if (progress && slot % kSlotsBetweenProgressReports == 0) {
+            progress(slot);
+        }
+        std::string caption = settings.read_string(settings::kSection, caption_key(slot), "");
+        if (caption.empty()) {
+            remove(slot);
+            continue;
+        }
+        const auto file = definition_file_path(directory, slot);
+        const auto stamp = file_stamp(file);
+        {
+            const std::scoped_lock lock(mutex_);
+            Slot& known = slots_[static_cast<std::size_t>(slot)];
+            if (known.present && known.stamp == stamp) {
+                if (known.caption != caption) {
+                    known.folded_caption = fold_for_search(caption);
+                    known.caption = std::move(caption);
+                }
+                continue;
+            }
+        }
+        std::string text;
+        try {
+            text = read_definition(file);
+        } catch (const AppError&) {
+            // Found by its caption alone until the file can be read; a press reports why not.
+            put(prepare_snippet(slot, std::move(caption), {}, std::nullopt));
+            continue;
+        }
+        put(prepare_snippet(slot, std::move(caption), text, stamp));
+    }
+    if (progress) {
+        progress(kSlotCount);
+    }
+}
+
+std::vector<int> SnippetIndex::matches(std::string_view query) const {
+    return matches(search_words(query));
+}
+
+std::vector<int> SnippetIndex::matches(const std::vector<std::string>& folded_words) const {
+    const std::scoped_lock lock(mutex_);
+    SlotSet found;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        found[static_cast<std::size_t>(slot)] = slots_[static_cast<std::size_t>(slot)].present;
+    }
+    for (const std::string& word : folded_words) {
+        if (found.none()) {
+            break;
+        }
+        found &= slots_with(word);
+    }
+    std::vector<int> slots;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        if (found[static_cast<std::size_t>(slot)]) {
+            slots.push_back(slot);
+        }
+    }
+    return slots;
+}
+
+SnippetIndex::SlotSet SnippetIndex::slots_with(const std::string& folded_word) const {
+    SlotSet found;
+    if (folded_word.empty()) {
+        return found.set();
+    }
+    const std::string_view words = words_;
+    std::size_t at = find_word(words, folded_word, 0);
+    while (at != std::string_view::npos) {
+        const auto next = std::upper_bound(word_starts_.begin(), word_starts_.end(), at);
+        for (const std::uint16_t slot :
+             postings_[static_cast<std::size_t>(next - word_starts_.begin() - 1)]) {
+            found.set(slot);
+        }
+        if (next == word_starts_.end()) {
+            break;
+        }
+        at = find_word(words, folded_word, *next);
+    }
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const Slot& each = slots_[static_cast<std::size_t>(slot)];
+        if (each.present && each.folded_caption.find(folded_word) != std::string::npos) {
+            found.set(static_cast<std::size_t>(slot));
+        }
+    }
+    return found;
+}
+
+std::optional<SnippetSummary> SnippetIndex::summary(int slot) const {
+    if (slot < 1 || slot > kSlotCount) {
+        return std::nullopt;
+    }
+    const std::scoped_lock lock(mutex_);
+    const Slot& each = slots_[static_cast<std::size_t>(slot)];
+    if (!each.present) {
+        return std::nullopt;
+    }
+    const int group = group_of_slot(slot);
+    const std::string& name = group_names_[static_cast<std::size_t>(group)];
+    return SnippetSummary{slot, group, name.empty() ? group_display_name(group) : name,
+                          each.caption, each.first_line};
+}
+
+bool SnippetIndex::contains(int slot) const {
+    const std::scoped_lock lock(mutex_);
+    return slot >= 1 && slot <= kSlotCount && slots_[static_cast<std::size_t>(slot)].present;
+}
+
+void SnippetIndex::put(PreparedSnippet prepared) {
+    if (prepared.slot < 1 || prepared.slot > kSlotCount) {
+        return;
+    }
+    const auto slot = static_cast<std::uint16_t>(prepared.slot);
+    const std::scoped_lock lock(mutex_);
+    remove_text_of(slot);
+    const std::string_view folded = prepared.folded_text;
+    for (const auto& [offset, length] : prepared.words) {
+        const auto [id, is_new] = intern(folded.substr(offset, length));
+        std::vector<std::uint16_t>& slots = postings_[id];
+        if (slots.empty() && !is_new) {
+            --unused_words_;
+        }
+        slots.insert(std::upper_bound(slots.begin(), slots.end(), slot), slot);
+    }
+    Slot& each = slots_[slot];
+    each.present = true;
+    each.folded_caption = fold_for_search(prepared.caption);
+    each.caption = std::move(prepared.caption);
+    each.first_line = std::move(prepared.first_line);
+    each.stamp = prepared.stamp;
+}
+
+void SnippetIndex::remove(int slot) {
+    if (slot < 1 || slot > kSlotCount) {
+        return;
+    }
+    const std::scoped_lock lock(mutex_);
+    if (!slots_[static_cast<std::size_t>(slot)].present) {
+        return;
+    }
+    remove_text_of(slot);
+    slots_[static_cast<std::size_t>(slot)] = Slot{};
+}
+
+void SnippetIndex::set_group_name(int group, std::string name) {
+    if (group < 1 || group > kGroupCount) {
+        return;
+    }
+    const std::scoped_lock lock(mutex_);
+    group_names_[static_cast<std::size_t>(group)] = std::move(name);
+}
+
+void SnippetIndex::remove_text_of(int slot) {
+    if (!slots_[static_cast<std::size_t>(slot)].present) {
+        return;
+    }
+    const auto value = static_cast<std::uint16_t>(slot);
+    for (std::vector<std::uint16_t>& slots : postings_) {
+        const auto found = std::lower_bound(slots.begin(), slots.end(), value);
+        if (found != slots.end() && *found == value) {
+            slots.erase(found);
+            if (slots.empty()) {
+                ++unused_words_;
+            }
+        }
+    }
+    if (unused_words_ >= kUnusedWordsBeforeCompacting && unused_words_ * 2 > postings_.size()) {
+        compact_words();
+    }
+}
+
+std::pair<std::uint32_t, bool> SnippetIndex::intern(std::string_view word) {
+    if ((word_starts_.size() + 1) * 2 > table_.size()) {
+        grow_table();
+    }
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t place = word_hash(word) & mask;; place = (place + 1) & mask) {
+        const std::uint32_t entry = table_[place];
+        if (entry == 0) {
+            const auto id = static_cast<std::uint32_t>(word_starts_.size());
+            word_starts_.push_back(static_cast<std::uint32_t>(words_.size()));
+            words_ += word;
+            words_ += '\n';
+            postings_.emplace_back();
+            table_[place] = id + 1;
+            return {id, true};
+        }
+        if (word_at(entry - 1) == word) {
+            return {entry - 1, false};
+        }
+    }
+}
+
+std::string_view SnippetIndex::word_at(std::uint32_t id) const {
+    const std::size_t start = word_starts_[id];
+    const std::size_t end = id + 1 < word_starts_.size() ? word_starts_[id + 1] : words_.size();
+    return std::string_view(words_).substr(start, end - start - 1);
+}
+
+void SnippetIndex::grow_table() {
+    std::size_t size = std::max<std::size_t>(table_.size() * 2, 1024);
+    while ((word_starts_.size() + 1) * 2 > size) {
+        size *= 2;
+    }
+    table_.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::uint32_t id = 0; id < word_starts_.size(); ++id) {
+        std::size_t place = word_hash(word_at(id)) & mask;
+        while (table_[place] != 0) {
+            place = (place + 1) & mask;
+        }
+        table_[place] = id + 1;
+    }
+}
+
+void SnippetIndex::compact_words() {
+    std::string words;
+    std::vector<std::uint32_t> starts;
+    std::vector<std::vector<std::uint16_t>> postings;
+    for (std::uint32_t id = 0; id < word_starts_.size(); ++id) {
+        if (postings_[id].empty()) {
+            continue;
+        }
+        starts.push_back(static_cast<std::uint32_t>(words.size()));
+        words += word_at(id);
+        words += '\n';
+        postings.push_back(std::move(postings_[id]));
+    }
+    words_ = std::move(words);
+    word_starts_ = std::move(starts);
+    postings_ = std::move(postings);
+    unused_words_ = 0;
+    table_.clear();
+    grow_table();
+}
+
+std::size_t SnippetIndex::memory_bytes() const {
+    const std::scoped_lock lock(mutex_);
+    std::size_t bytes = words_.capacity() + word_starts_.capacity() * sizeof(std::uint32_t) +
+                        table_.capacity() * sizeof(std::uint32_t) +
+                        postings_.capacity() * sizeof(std::vector<std::uint16_t>);
+    for (const auto& slots : postings_) {
+        bytes += slots.capacity() * sizeof(std::uint16_t);
+    }
+    for (const Slot& each : slots_) {
+        bytes +=
+            each.caption.capacity() + each.folded_caption.capacity() + each.first_line.capacity();
+    }
+    return bytes;
+}
+
+std::size_t SnippetIndex::word_count() const {
+    const std::scoped_lock lock(mutex_);
+    return word_starts_.size() - unused_words_;
+}
+
+}  // namespace zd
