@@ -118,7 +118,7 @@ void SnippetIndex::refresh(const std::filesystem::path& directory, const std::at
         {
             const std::scoped_lock lock(mutex_);
             Slot& known = slots_[static_cast<std::size_t>(slot)];
-            if (known.present && known.stamp == stamp) {
+            if (known.present && !known.stale && known.stamp == stamp) {
                 if (known.caption != caption) {
                     known.folded_caption = fold_for_search(caption);
                     known.caption = std::move(caption);
@@ -155,7 +155,7 @@ std::vector<int> SnippetIndex::matches(const std::vector<std::string>& folded_wo
         if (found.none()) {
             break;
         }
-        found &= slots_with(word);
+        found = slots_with(word, found);
     }
     std::vector<int> slots;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -166,31 +166,36 @@ std::vector<int> SnippetIndex::matches(const std::vector<std::string>& folded_wo
     return slots;
 }
 
-SnippetIndex::SlotSet SnippetIndex::slots_with(const std::string& folded_word) const {
+SnippetIndex::SlotSet SnippetIndex::slots_with(const std::string& folded_word,
+                                               const SlotSet& candidates) const {
     SlotSet found;
     if (folded_word.empty()) {
-        return found.set();
+        return candidates;
     }
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const Slot& each = slots_[static_cast<std::size_t>(slot)];
+        if (candidates[static_cast<std::size_t>(slot)] &&
+            each.folded_caption.find(folded_word) != std::string::npos) {
+            found.set(static_cast<std::size_t>(slot));
+        }
+    }
+    // A short or common word is in most words: the search stops once every slot still in
+    // question is found, rather than going through every word that holds it.
     const std::string_view words = words_;
-    std::size_t at = find_word(words, folded_word, 0);
+    std::size_t at = (found & candidates) == candidates ? std::string_view::npos
+                                                        : find_word(words, folded_word, 0);
     while (at != std::string_view::npos) {
         const auto next = std::upper_bound(word_starts_.begin(), word_starts_.end(), at);
-        for (const std::uint16_t slot :
-             postings_[static_cast<std::size_t>(next - word_starts_.begin() - 1)]) {
+        const auto id = static_cast<std::size_t>(next - word_starts_.begin() - 1);
+        for (const std::uint16_t slot : postings_[id]) {
             found.set(slot);
         }
-        if (next == word_starts_.end()) {
+        if (next == word_starts_.end() || (found & candidates) == candidates) {
             break;
         }
         at = find_word(words, folded_word, *next);
     }
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const Slot& each = slots_[static_cast<std::size_t>(slot)];
-        if (each.present && each.folded_caption.find(folded_word) != std::string::npos) {
-            found.set(static_cast<std::size_t>(slot));
-        }
-    }
-    return found;
+    return found & candidates;
 }
 
 std::optional<SnippetSummary> SnippetIndex::summary(int slot) const {
@@ -235,6 +240,7 @@ void SnippetIndex::put(PreparedSnippet prepared) {
     each.caption = std::move(prepared.caption);
     each.first_line = std::move(prepared.first_line);
     each.stamp = prepared.stamp;
+    each.stale = false;
 }
 
 void SnippetIndex::remove(int slot) {
@@ -255,6 +261,14 @@ void SnippetIndex::set_group_name(int group, std::string name) {
     }
     const std::scoped_lock lock(mutex_);
     group_names_[static_cast<std::size_t>(group)] = std::move(name);
+}
+
+void SnippetIndex::mark_stale(int slot) {
+    if (slot < 1 || slot > kSlotCount) {
+        return;
+    }
+    const std::scoped_lock lock(mutex_);
+    slots_[static_cast<std::size_t>(slot)].stale = true;
 }
 
 void SnippetIndex::remove_text_of(int slot) {

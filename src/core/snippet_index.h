@@ -81,6 +81,8 @@ class SnippetIndex {
     void put(PreparedSnippet prepared);
     void remove(int slot);
     void set_group_name(int group, std::string name);
+    // The next refresh reads the slot again, whatever its file's stamp says.
+    void mark_stale(int slot);
 
     // The bytes the index holds, roughly: words, slot lists, captions and first lines.
     std::size_t memory_bytes() const;
@@ -95,12 +97,14 @@ class SnippetIndex {
         std::string folded_caption;
         std::string first_line;
         std::optional<FileStamp> stamp;
+        bool stale = false;
     };
 
     // The id of a word, and whether it is new.
     std::pair<std::uint32_t, bool> intern(std::string_view word);
     std::string_view word_at(std::uint32_t id) const;
-    SlotSet slots_with(const std::string& folded_word) const;
+    // Those of `candidates` whose caption or text holds the word.
+    SlotSet slots_with(const std::string& folded_word, const SlotSet& candidates) const;
     void remove_text_of(int slot);
     void compact_words();
     void grow_table();

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ namespace zd {
 
 class IniFile;
 class ModalUi;
+class SnippetSearch;
+class TFind_Snippet_Form;
 enum class ArrangementMode;
 
 // What the main window needs from outside: where its files live and how it talks to the user.
@@ -128,6 +131,9 @@ class TMainForm1 final : public QMainWindow {
     void lowercase_Clipboard_Text_OptionClick();
     void Titlecase_Clipboard_Text_OptionClick();
 
+    // Tools menu.
+    void Find_Snippet_OptionClick();
+
     // Client area, as the designed layout measures it: the window without its menu bar.
     int client_width() const;
     int client_height() const;
@@ -190,6 +196,7 @@ class TMainForm1 final : public QMainWindow {
     QAction* UPPERCASE_Clipboard_Text_Option = nullptr;
     QAction* lowercase_Clipboard_Text_Option = nullptr;
     QAction* Titlecase_Clipboard_Text_Option = nullptr;
+    QAction* Find_Snippet_Option = nullptr;
     QAction* View_Readme_file_Option = nullptr;
     QAction* View_Shareware_Catalog_Option = nullptr;
     QAction* AboutOption = nullptr;
@@ -265,6 +272,10 @@ class TMainForm1 final : public QMainWindow {
     void track_focus_window(QWindow* window);
     bool activation_comes_from_own_window() const;
     void run_text_command(TextCommand command);
+    // Pages the grid so that `slot` is on screen and gives its button the focus.
+    QPushButton* show_slot(int slot);
+    // Tells the find index that the program wrote these slots, when it is in use.
+    void note_slots_written(std::initializer_list<int> written);
 
     MainFormContext context_;
     LegacyMigrationState legacy_migration_;
@@ -284,6 +295,9 @@ class TMainForm1 final : public QMainWindow {
     QPoint start_position_;
     WindowSizing sizing_;
     GridView view_ = GridView::Buttons15;
+    // Made on the first Find, with the index it searches.
+    SnippetSearch* snippet_search_ = nullptr;
+    TFind_Snippet_Form* find_snippet_form_ = nullptr;
 };
 
 }  // namespace zd

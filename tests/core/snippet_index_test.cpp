@@ -131,6 +131,30 @@ TEST(SnippetIndex, RefreshFollowsChangedFilesCaptionsAndErasedSlots) {
     EXPECT_FALSE(index.contains(3));
 }
 
+TEST(SnippetIndex, SlotsMarkedStaleAreReadAgainWhateverTheirStamps) {
+    // Two files of one size and one time stamp exchanged by renaming, as a drag exchanges
+    // them: the stamps alone cannot tell.
+    SnippetFolder folder;
+    folder.define(1, "One", "apple");
+    folder.define(2, "Two", "grape");
+    const auto first = definition_file_path(folder.dir.path(), 1);
+    const auto second = definition_file_path(folder.dir.path(), 2);
+    std::filesystem::last_write_time(second, std::filesystem::last_write_time(first));
+    SnippetIndex index;
+    folder.refresh(index);
+
+    const auto parked = folder.dir / "parked";
+    std::filesystem::rename(first, parked);
+    std::filesystem::rename(second, first);
+    std::filesystem::rename(parked, second);
+    index.mark_stale(1);
+    index.mark_stale(2);
+    folder.refresh(index);
+
+    EXPECT_EQ(index.matches("apple"), (std::vector<int>{2}));
+    EXPECT_EQ(index.matches("grape"), (std::vector<int>{1}));
+}
+
 TEST(SnippetIndex, ManyReplacedTextsLeaveNoStaleWords) {
     // Enough distinct words to make the index drop its unused ones along the way.
     SnippetIndex index;
