@@ -93,6 +93,11 @@ void TFind_Snippet_Form::prepare() {
     choice_ = FindChoice::None;
     chosen_slot_ = 0;
     update_results();
+}
+
+void TFind_Snippet_Form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    select_last_query_ = true;
     Find_Snippet_Edit->selectAll();
     Find_Snippet_Edit->setFocus(Qt::OtherFocusReason);
 }
@@ -163,7 +168,13 @@ void TFind_Snippet_Form::choose(FindChoice choice) {
 }
 
 bool TFind_Snippet_Form::eventFilter(QObject* watched, QEvent* event) {
+    // The window's activation may take the focus away and back after the dialog is shown,
+    // which drops the selection: the last query stays selected until the first key.
+    if (watched == Find_Snippet_Edit && event->type() == QEvent::FocusIn && select_last_query_) {
+        Find_Snippet_Edit->selectAll();
+    }
     if (watched == Find_Snippet_Edit && event->type() == QEvent::KeyPress) {
+        select_last_query_ = false;
         switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Up:
             case Qt::Key_Down:

@@ -39,6 +39,7 @@ class TFind_Snippet_Form final : public QDialog {
     QPushButton* Find_Snippet_Close_Button = nullptr;
 
   protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -49,6 +50,7 @@ class TFind_Snippet_Form final : public QDialog {
     SnippetSearch& search_;
     FindChoice choice_ = FindChoice::None;
     int chosen_slot_ = 0;
+    bool select_last_query_ = false;
 };
 
 }  // namespace zd
