@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_set>
 
 #include "core/app_error.h"
 #include "core/ini_file.h"
@@ -49,6 +48,58 @@ std::size_t find_word(std::string_view haystack, std::string_view word, std::siz
                                    : static_cast<std::size_t>(found - haystack.begin());
 }
 
+// The distinct words of one text, as offsets and lengths, in the order first met. A set of
+// views would allocate for every word; a text of a megabyte has some two hundred thousand.
+class DistinctWords {
+  public:
+    explicit DistinctWords(std::string_view text) : text_(text), table_(kFirstTableSize, 0) {}
+
+    void add(std::size_t offset, std::size_t length) {
+        if ((words_.size() + 1) * 2 > table_.size()) {
+            grow();
+        }
+        const std::string_view word = text_.substr(offset, length);
+        const std::size_t mask = table_.size() - 1;
+        for (std::size_t place = word_hash(word) & mask;; place = (place + 1) & mask) {
+            const std::uint32_t entry = table_[place];
+            if (entry == 0) {
+                words_.emplace_back(static_cast<std::uint32_t>(offset),
+                                    static_cast<std::uint32_t>(length));
+                table_[place] = static_cast<std::uint32_t>(words_.size());
+                return;
+            }
+            if (word_of(entry - 1) == word) {
+                return;
+            }
+        }
+    }
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> take() { return std::move(words_); }
+
+  private:
+    static constexpr std::size_t kFirstTableSize = 4096;
+
+    std::string_view word_of(std::size_t index) const {
+        return text_.substr(words_[index].first, words_[index].second);
+    }
+
+    void grow() {
+        table_.assign(table_.size() * 2, 0);
+        const std::size_t mask = table_.size() - 1;
+        for (std::size_t index = 0; index < words_.size(); ++index) {
+            std::size_t place = word_hash(word_of(index)) & mask;
+            while (table_[place] != 0) {
+                place = (place + 1) & mask;
+            }
+            table_[place] = static_cast<std::uint32_t>(index + 1);
+        }
+    }
+
+    std::string_view text_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> words_;
+    std::vector<std::uint32_t> table_;  // index in words_ + 1, 0 for a free place
+};
+
 }  // namespace
 
 std::optional<FileStamp> file_stamp(const std::filesystem::path& file) {
@@ -79,7 +130,7 @@ PreparedSnippet prepare_snippet(int slot, std::string caption, std::string_view 
     prepared.folded_text = fold_for_search(text);
 
     const std::string_view folded = prepared.folded_text;
-    std::unordered_set<std::string_view> seen;
+    DistinctWords distinct(folded);
     std::size_t at = 0;
     while (at < folded.size()) {
         while (at < folded.size() && is_search_space(folded[at])) {
@@ -89,12 +140,12 @@ PreparedSnippet prepare_snippet(int slot, std::string caption, std::string_view 
         while (end < folded.size() && !is_search_space(folded[end])) {
             ++end;
         }
-        if (end > at && seen.insert(folded.substr(at, end - at)).second) {
-            prepared.words.emplace_back(static_cast<std::uint32_t>(at),
-                                        static_cast<std::uint32_t>(end - at));
+        if (end > at) {
+            distinct.add(at, end - at);
         }
         at = end;
     }
+    prepared.words = distinct.take();
     return prepared;
 }
 
