@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 
 #include "core/app_error.h"
 #include "core/ini_file.h"
@@ -100,6 +101,21 @@ class DistinctWords {
     std::vector<std::uint32_t> table_;  // index in words_ + 1, 0 for a free place
 };
 
+// A slot whose file cannot be read, or is too big for the memory left, is found by its
+// caption alone until it can be read; a press then says why it cannot copy.
+PreparedSnippet read_snippet(int slot, std::string caption, const std::filesystem::path& file,
+                             std::optional<FileStamp> stamp) {
+    std::string text;
+    try {
+        text = read_definition(file);
+    } catch (const AppError&) {
+        return prepare_snippet(slot, std::move(caption), {}, std::nullopt);
+    } catch (const std::bad_alloc&) {
+        return prepare_snippet(slot, std::move(caption), {}, std::nullopt);
+    }
+    return prepare_snippet(slot, std::move(caption), text, stamp);
+}
+
 }  // namespace
 
 std::optional<FileStamp> file_stamp(const std::filesystem::path& file) {
@@ -150,15 +166,13 @@ PreparedSnippet prepare_snippet(int slot, std::string caption, std::string_view 
 }
 
 void SnippetIndex::refresh(const std::filesystem::path& directory, const std::atomic<bool>& cancel,
-                           const std::function<void(int)>& progress) {
+                           const std::function<void()>& progress) {
     const IniFile settings = IniFile::open(directory / settings::kFileName);
     for (int group = 1; group <= kGroupCount; ++group) {
         set_group_name(group, settings.read_string(settings::kSection, group_name_key(group), ""));
     }
+    int read_since_report = 0;
     for (int slot = 1; slot <= kSlotCount && !cancel; ++slot) {
-        if (progress && slot % kSlotsBetweenProgressReports == 0) {
-            progress(slot);
-        }
         std::string caption = settings.read_string(settings::kSection, caption_key(slot), "");
         if (caption.empty()) {
             remove(slot);
@@ -177,18 +191,14 @@ void SnippetIndex::refresh(const std::filesystem::path& directory, const std::at
                 continue;
             }
         }
-        std::string text;
-        try {
-            text = read_definition(file);
-        } catch (const AppError&) {
-            // Found by its caption alone until the file can be read; a press reports why not.
-            put(prepare_snippet(slot, std::move(caption), {}, std::nullopt));
-            continue;
+        put(read_snippet(slot, std::move(caption), file, stamp));
+        if (++read_since_report == kSlotsBetweenProgressReports && progress) {
+            progress();
+            read_since_report = 0;
         }
-        put(prepare_snippet(slot, std::move(caption), text, stamp));
     }
-    if (progress) {
-        progress(kSlotCount);
+    if (read_since_report > 0 && progress) {
+        progress();
     }
 }
 

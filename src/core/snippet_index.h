@@ -65,9 +65,9 @@ class SnippetIndex {
     // Brings the index up to date with the settings file and the definition files of
     // `directory`: reads the slots whose file's time stamp or size changed, drops the slots
     // that lost their caption. Stops early when `cancel` becomes true; `progress` is called
-    // with the number of slots looked at so far, now and then.
+    // now and then after some slots were read, so a search meanwhile can find more.
     void refresh(const std::filesystem::path& directory, const std::atomic<bool>& cancel,
-                 const std::function<void(int)>& progress = {});
+                 const std::function<void()>& progress = {});
 
     // The slots whose caption or text contains every word of the query (each word in either),
     // in slot order; every slot with a caption when the query has no words.

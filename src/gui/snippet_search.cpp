@@ -22,7 +22,7 @@ void SnippetSearch::refresh() {
     }
     worker_ = std::thread([this] {
         // The reports reach this object on its own thread, and are dropped with it.
-        index_.refresh(directory_, cancel_, [this](int) {
+        index_.refresh(directory_, cancel_, [this] {
             QMetaObject::invokeMethod(
                 this, [this] { emit progressed(); }, Qt::QueuedConnection);
         });

@@ -186,17 +186,29 @@ TEST(SnippetIndex, UnreadableFileIsFoundByItsCaption) {
 
 TEST(SnippetIndex, CancelledRefreshStopsBeforeReadingEverySlot) {
     SnippetFolder folder;
-    folder.define(1, "One", "alpha");
+    for (int slot = 1; slot <= 10; ++slot) {
+        folder.define(slot, "Early", "alpha");
+    }
     folder.define(700, "Late", "omega");
     SnippetIndex index;
     std::atomic<bool> cancel = false;
-    index.refresh(folder.dir.path(), cancel, [&cancel](int looked_at) {
-        if (looked_at >= 100) {
-            cancel = true;
-        }
+    int reports = 0;
+    index.refresh(folder.dir.path(), cancel, [&] {
+        ++reports;
+        cancel = true;
     });
-    EXPECT_EQ(index.matches("alpha"), (std::vector<int>{1}));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(index.matches("alpha").size(), 10U);
     EXPECT_TRUE(index.matches("omega").empty());
+
+    // Nothing read, nothing reported; what was left out is read now.
+    cancel = false;
+    reports = 0;
+    index.refresh(folder.dir.path(), cancel, [&] { ++reports; });
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(index.matches("omega"), (std::vector<int>{700}));
+    index.refresh(folder.dir.path(), cancel, [&] { ++reports; });
+    EXPECT_EQ(reports, 1);
 }
 
 }  // namespace
