@@ -315,6 +315,8 @@ class MainFormStartupTest : public QObject {
             "  UPPERCASE Clipboard Text|UPPERCASE_Clipboard_Text_Option",
             "  Lowercase Clipboard Text|lowercase_Clipboard_Text_Option",
             "  Titlecase Clipboard Text|Titlecase_Clipboard_Text_Option",
+            "&Tools|Tools1",
+            "  &Find Snippet ...|Find_Snippet_Option",
             "&Help|HelpMenu",
             "  &View Readme file|View_Readme_file_Option",
             "  View &Shareware Catalog|View_Shareware_Catalog_Option",
