@@ -248,9 +248,8 @@ SnippetIndex::SlotSet SnippetIndex::slots_with(const std::string& folded_word,
     while (at != std::string_view::npos) {
         const auto next = std::upper_bound(word_starts_.begin(), word_starts_.end(), at);
         const auto id = static_cast<std::size_t>(next - word_starts_.begin() - 1);
-        for (const std::uint16_t slot : postings_[id]) {
-            found.set(slot);
-        }
+        word_slots_.for_each_slot(static_cast<std::uint32_t>(id),
+                                  [&found](std::uint16_t slot) { found.set(slot); });
         if (next == word_starts_.end() || (found & candidates) == candidates) {
             break;
         }
@@ -289,11 +288,10 @@ void SnippetIndex::put(PreparedSnippet prepared) {
     const std::string_view folded = prepared.folded_text;
     for (const auto& [offset, length] : prepared.words) {
         const auto [id, is_new] = intern(folded.substr(offset, length));
-        std::vector<std::uint16_t>& slots = postings_[id];
-        if (slots.empty() && !is_new) {
+        if (!is_new && word_slots_.unused(id)) {
             --unused_words_;
         }
-        slots.insert(std::upper_bound(slots.begin(), slots.end(), slot), slot);
+        word_slots_.add(id, slot);
     }
     Slot& each = slots_[slot];
     each.present = true;
@@ -336,17 +334,8 @@ void SnippetIndex::remove_text_of(int slot) {
     if (!slots_[static_cast<std::size_t>(slot)].present) {
         return;
     }
-    const auto value = static_cast<std::uint16_t>(slot);
-    for (std::vector<std::uint16_t>& slots : postings_) {
-        const auto found = std::lower_bound(slots.begin(), slots.end(), value);
-        if (found != slots.end() && *found == value) {
-            slots.erase(found);
-            if (slots.empty()) {
-                ++unused_words_;
-            }
-        }
-    }
-    if (unused_words_ >= kUnusedWordsBeforeCompacting && unused_words_ * 2 > postings_.size()) {
+    unused_words_ += word_slots_.remove_slot(static_cast<std::uint16_t>(slot));
+    if (unused_words_ >= kUnusedWordsBeforeCompacting && unused_words_ * 2 > word_slots_.size()) {
         compact_words();
     }
 }
@@ -363,7 +352,7 @@ std::pair<std::uint32_t, bool> SnippetIndex::intern(std::string_view word) {
             word_starts_.push_back(static_cast<std::uint32_t>(words_.size()));
             words_ += word;
             words_ += '\n';
-            postings_.emplace_back();
+            word_slots_.add_word();
             table_[place] = id + 1;
             return {id, true};
         }
@@ -398,19 +387,17 @@ void SnippetIndex::grow_table() {
 void SnippetIndex::compact_words() {
     std::string words;
     std::vector<std::uint32_t> starts;
-    std::vector<std::vector<std::uint16_t>> postings;
     for (std::uint32_t id = 0; id < word_starts_.size(); ++id) {
-        if (postings_[id].empty()) {
+        if (word_slots_.unused(id)) {
             continue;
         }
         starts.push_back(static_cast<std::uint32_t>(words.size()));
         words += word_at(id);
         words += '\n';
-        postings.push_back(std::move(postings_[id]));
     }
     words_ = std::move(words);
     word_starts_ = std::move(starts);
-    postings_ = std::move(postings);
+    word_slots_.drop_unused();
     unused_words_ = 0;
     table_.clear();
     grow_table();
@@ -419,11 +406,7 @@ void SnippetIndex::compact_words() {
 std::size_t SnippetIndex::memory_bytes() const {
     const std::scoped_lock lock(mutex_);
     std::size_t bytes = words_.capacity() + word_starts_.capacity() * sizeof(std::uint32_t) +
-                        table_.capacity() * sizeof(std::uint32_t) +
-                        postings_.capacity() * sizeof(std::vector<std::uint16_t>);
-    for (const auto& slots : postings_) {
-        bytes += slots.capacity() * sizeof(std::uint16_t);
-    }
+                        table_.capacity() * sizeof(std::uint32_t) + word_slots_.memory_bytes();
     for (const Slot& each : slots_) {
         bytes +=
             each.caption.capacity() + each.folded_caption.capacity() + each.first_line.capacity();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/button_store.h"
+#include "core/word_slots.h"
 
 namespace zd {
 
@@ -116,8 +117,7 @@ class SnippetIndex {
     // search over this string finds every word containing a query word.
     std::string words_;
     std::vector<std::uint32_t> word_starts_;
-    // The slots each word occurs in, ascending.
-    std::vector<std::vector<std::uint16_t>> postings_;
+    WordSlots word_slots_;
     std::size_t unused_words_ = 0;
     // Open addressing: word id + 1, 0 for a free place.
     std::vector<std::uint32_t> table_;
