@@ -5,38 +5,47 @@
 namespace zd {
 
 void WordSlots::add(std::uint32_t word, std::uint16_t slot) {
-    std::uint16_t& only = only_[word];
-    if (only == kNoSlot) {
-        only = slot;
-    } else if (only == kSeveralSlots) {
-        std::vector<std::uint16_t>& slots = lists_[word];
+    std::uint32_t& entry = entries_[word];
+    if (entry == kNoSlot) {
+        entry = slot;
+    } else if ((entry & kListFlag) != 0) {
+        std::vector<std::uint16_t>& slots = lists_[entry & ~kListFlag];
         const auto place = std::lower_bound(slots.begin(), slots.end(), slot);
         if (place == slots.end() || *place != slot) {
             slots.insert(place, slot);
         }
-    } else if (only != slot) {
-        lists_[word] = {std::min(only, slot), std::max(only, slot)};
-        only = kSeveralSlots;
+    } else if (entry != slot) {
+        const auto only = static_cast<std::uint16_t>(entry);
+        std::uint32_t list = 0;
+        if (free_lists_.empty()) {
+            list = static_cast<std::uint32_t>(lists_.size());
+            lists_.emplace_back();
+        } else {
+            list = free_lists_.back();
+            free_lists_.pop_back();
+        }
+        lists_[list] = {std::min(only, slot), std::max(only, slot)};
+        entry = kListFlag | list;
     }
 }
 
 std::size_t WordSlots::remove_slot(std::uint16_t slot) {
     std::size_t emptied = 0;
-    for (std::uint32_t word = 0; word < only_.size(); ++word) {
-        std::uint16_t& only = only_[word];
-        if (only == slot) {
-            only = kNoSlot;
+    for (std::uint32_t& entry : entries_) {
+        if (entry == slot) {
+            entry = kNoSlot;
             ++emptied;
-        } else if (only == kSeveralSlots) {
-            const auto list = lists_.find(word);
-            std::vector<std::uint16_t>& slots = list->second;
+        } else if ((entry & kListFlag) != 0) {
+            const std::uint32_t list = entry & ~kListFlag;
+            std::vector<std::uint16_t>& slots = lists_[list];
             const auto place = std::lower_bound(slots.begin(), slots.end(), slot);
             if (place != slots.end() && *place == slot) {
                 slots.erase(place);
             }
             if (slots.size() == 1) {
-                only = slots.front();
-                lists_.erase(list);
+                entry = slots.front();
+                std::vector<std::uint16_t>().swap(slots);
+                free_lists_.push_back(list);
             }
         }
     }
@@ -44,28 +53,14 @@ std::size_t WordSlots::remove_slot(std::uint16_t slot) {
 }
 
 void WordSlots::drop_unused() {
-    std::vector<std::uint16_t> only;
-    std::unordered_map<std::uint32_t, std::vector<std::uint16_t>> lists;
-    for (std::uint32_t word = 0; word < only_.size(); ++word) {
-        if (only_[word] == kNoSlot) {
-            continue;
-        }
-        if (only_[word] == kSeveralSlots) {
-            lists.emplace(static_cast<std::uint32_t>(only.size()), std::move(lists_[word]));
-        }
-        only.push_back(only_[word]);
-    }
-    only_ = std::move(only);
-    lists_ = std::move(lists);
+    std::erase(entries_, kNoSlot);
 }
 
 std::size_t WordSlots::memory_bytes() const {
-    // A map node holds the key, the list and a link; the buckets are pointers.
-    constexpr std::size_t kNodeBytes = sizeof(void*) + sizeof(std::uint32_t) +
-                                       sizeof(std::vector<std::uint16_t>) + sizeof(std::size_t);
-    std::size_t bytes = only_.capacity() * sizeof(std::uint16_t) +
-                        lists_.bucket_count() * sizeof(void*) + lists_.size() * kNodeBytes;
-    for (const auto& [word, slots] : lists_) {
+    std::size_t bytes = entries_.capacity() * sizeof(std::uint32_t) +
+                        lists_.capacity() * sizeof(std::vector<std::uint16_t>) +
+                        free_lists_.capacity() * sizeof(std::uint32_t);
+    for (const auto& slots : lists_) {
         bytes += slots.capacity() * sizeof(std::uint16_t);
     }
     return bytes;
