@@ -6,6 +6,7 @@
 
 #include "core/ini_file.h"
 #include "main_form_fixture.h"
+#include "mode_notice.h"
 
 using zd::MessageButton;
 using zd::MessageKind;
@@ -90,7 +91,10 @@ class MainFormCloseTest : public QObject {
         form.View_45_Buttons_Option->trigger();
         form.AutoMinimise_after_ButtonPress_Option->trigger();
         form.Always_on_Top_Option->trigger();
-        form.Dont_Show_Button_Drag_Message_CheckBox = true;
+        // In and out of drag-and-move mode, its notice not to be shown again.
+        zd::testing::answer_mode_notice(fixture.modal_ui, true);
+        form.Button_DragMove_Mode_Option->trigger();
+        form.Button_DragMove_Mode_Option->trigger();
         form.ExitOption->trigger();
         QVERIFY(!form.isVisible());
         const std::string saved = fixture.settings_file();
