@@ -13,6 +13,7 @@ using zd::MessageKind;
 using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
+using zd::testing::type_group_name;
 
 class MainFormCloseTest : public QObject {
     Q_OBJECT
@@ -244,8 +245,7 @@ class MainFormCloseTest : public QObject {
         QFETCH(bool, unattended);
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->clear();
-        QTest::keyClicks(form.Button_Group_Name_Edit, "Invoices");
+        type_group_name(form, QStringLiteral("Invoices"));
         if (unattended) {
             form.close_unattended();
         } else {

@@ -13,6 +13,7 @@
 using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
+using zd::testing::type_group_name;
 
 namespace {
 
@@ -149,8 +150,7 @@ class MainFormGridTest : public QObject {
     void a_typed_name_is_committed_by_paging_under_the_group_it_was_typed_for() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->clear();
-        QTest::keyClicks(form.Button_Group_Name_Edit, "Invoices");
+        type_group_name(form, QStringLiteral("Invoices"));
         QVERIFY(form.group_name_changed());
         QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
         QVERIFY(fixture.settings_file().find("Button_Group4_Caption=Invoices\r\n") !=
@@ -164,7 +164,7 @@ class MainFormGridTest : public QObject {
     void a_typed_name_is_lost_by_a_view_command() {
         MainFormFixture fixture(ini({"Button_Group1_Caption=Stored"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->setText(QStringLiteral("Typed"));
+        type_group_name(form, QStringLiteral("Typed"));
         form.View_30_Buttons_Option->trigger();
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Stored"));
         QVERIFY(fixture.settings_file().find("Typed") == std::string::npos);
@@ -193,7 +193,7 @@ class MainFormGridTest : public QObject {
         active.show();
         active.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&active));
-        form.Button_Group_Name_Edit->setText(QStringLiteral("Typed"));
+        type_group_name(form, QStringLiteral("Typed"));
         form.Button_Group_Name_Edit->setFocus();
         QTest::keyClick(form.Button_Group_Name_Edit, Qt::Key(key), Qt::AltModifier);
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Typed"));
@@ -216,7 +216,7 @@ class MainFormGridTest : public QObject {
     void a_name_that_cannot_be_written_keeps_the_page_and_the_flag() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=2"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->setText(QStringLiteral("Lost?"));
+        type_group_name(form, QStringLiteral("Lost?"));
         // A directory where the settings file's new copy must go refuses the write.
         std::filesystem::remove(fixture.dir / "plet.ini");
         std::filesystem::create_directory(fixture.dir / "plet.ini");

@@ -15,6 +15,7 @@ using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
 using zd::testing::ScriptedModalUi;
+using zd::testing::type_group_name;
 
 namespace {
 
@@ -163,8 +164,7 @@ class MainFormJumpTest : public QObject {
     void a_jump_loses_a_typed_name() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4", "Button_Group9_Caption=Ninth"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->clear();
-        QTest::keyClicks(form.Button_Group_Name_Edit, "Typed");
+        type_group_name(form, QStringLiteral("Typed"));
         QVERIFY(form.group_name_changed());
         fixture.modal_ui.dialogs.push_back(pick(8));
         form.Jump_To_Button_Group_Option->trigger();
@@ -177,8 +177,7 @@ class MainFormJumpTest : public QObject {
     void a_cancelled_jump_keeps_a_typed_name_for_the_next_page() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->clear();
-        QTest::keyClicks(form.Button_Group_Name_Edit, "Typed");
+        type_group_name(form, QStringLiteral("Typed"));
         const std::string before = fixture.settings_file();
         fixture.modal_ui.dialogs.push_back(pick(-1));
         form.Jump_To_Button_Group_Option->trigger();
