@@ -152,17 +152,14 @@ class TMainForm1 final : public QMainWindow {
     const MainFormContext& context() const { return context_; }
     void set_program_windows(const ProgramWindows& windows) { windows_ = windows; }
     const ProgramWindows& program_windows() const { return windows_; }
-    WindowSizing& sizing() { return sizing_; }
-
-    // State kept as plain values where the window keeps hidden controls.
-    bool Application_Is_Starting_Up_CheckBox = false;
-    bool Dont_Show_Button_Drag_Message_CheckBox = false;
-    bool Dont_Show_Button_Delete_Message_CheckBox = false;
-    bool Button_Group_Changed_CheckBox = false;
-    GroupSpin Button_Group_SpinEdit;
-    QTimer Timer1;
-    GridFont FontDialog1;   // the kept button font
-    std::string Work_Memo;  // the Text menu's work buffer, holding the last result
+    const WindowSizing& sizing() const { return sizing_; }
+    // Read-only views of the state below, which only the window's own actions change.
+    bool starting_up() const { return Application_Is_Starting_Up_CheckBox; }
+    bool start_up_timer_running() const { return Timer1.isActive(); }
+    bool group_name_changed() const { return Button_Group_Changed_CheckBox; }
+    int first_group() const { return Button_Group_SpinEdit.value(); }
+    const GridFont& kept_font() const { return FontDialog1; }
+    const std::string& work_text() const { return Work_Memo; }
 
     // Widgets, named as their objectName.
     QToolButton* First_Button_Group_SpeedButton = nullptr;
@@ -276,6 +273,16 @@ class TMainForm1 final : public QMainWindow {
     QPushButton* show_slot(int slot);
     // Tells the find index that the program wrote these slots, when it is in use.
     void note_slots_written(std::initializer_list<int> written);
+
+    // State kept as plain values where the window keeps hidden controls.
+    bool Application_Is_Starting_Up_CheckBox = false;
+    bool Dont_Show_Button_Drag_Message_CheckBox = false;
+    bool Dont_Show_Button_Delete_Message_CheckBox = false;
+    bool Button_Group_Changed_CheckBox = false;
+    GroupSpin Button_Group_SpinEdit;
+    QTimer Timer1;
+    GridFont FontDialog1;   // the kept button font
+    std::string Work_Memo;  // the Text menu's work buffer, holding the last result
 
     MainFormContext context_;
     LegacyMigrationState legacy_migration_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLineEdit>
+#include <QTest>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -27,6 +29,12 @@ inline std::string ini(std::initializer_list<std::string_view> lines) {
         text.append(line).append("\r\n");
     }
     return text;
+}
+
+// Types `name` into the group name box in place of its text, selected first as a user does.
+inline void type_group_name(TMainForm1& form, const QString& name) {
+    QTest::keyClick(form.Button_Group_Name_Edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.Button_Group_Name_Edit, name);
 }
 
 // A main window over a temporary executable directory, with scripted message boxes and
