@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev libxcb-xtest0-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth xdotool xclip x11-utils openbox fonts-liberation clang
-          libclang-rt-dev desktop-file-utils time)
+          libclang-rt-dev desktop-file-utils time pkg-config libwayland-dev)
 [ $# -eq 0 ] || packages=("$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include "gui/program_windows.h"
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
+#include "gui/window_positions.h"
 #include "gui/x11_connection.h"
 #include "platform/folder_lock.h"
 #include "platform/host_system.h"
@@ -59,7 +60,7 @@ int main(int argc, char* argv[]) {
     zd::TMainForm1 main_form({executable_directory, zd::to_utf8(executable.fileName()), prompter,
                               modal_ui, launcher, system_info, registry, file_system,
                               zd::kHostSystem, zd::auto_run_key_path(), global_hotkey,
-                              foreign_window_paste});
+                              foreign_window_paste, zd::platform_reports_window_positions()});
     zd::create_program_windows(main_form);
     prompter.set_parent(&main_form);
     // Log-out, shut-down and termination signals close the window with nobody at the screen

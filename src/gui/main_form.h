@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QTimer>
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ namespace zd {
 class IniFile;
 class ModalUi;
 class NativeKeyEvents;
+class SnippetSearch;
+class TFind_Snippet_Form;
 enum class ArrangementMode;
 
 // What the main window needs from outside: where its files live and how it talks to the user.
@@ -49,6 +53,8 @@ struct MainFormContext {
     std::string auto_run_key_path;  // where the entries that start programs at log-in live
     GlobalHotkey& global_hotkey;
     ForeignWindowPaste& foreign_window_paste;
+    // False where the compositor keeps windows' positions to itself (window_positions.h).
+    bool window_positions_known = true;
 };
 
 // The main window: the grid of 60 buttons, the paging header and the menus.
@@ -129,7 +135,8 @@ class TMainForm1 final : public QMainWindow {
     void lowercase_Clipboard_Text_OptionClick();
     void Titlecase_Clipboard_Text_OptionClick();
 
-    // Tools menu: the global hotkey and the paste into the window the user came from.
+    // Tools menu: find, the global hotkey and the paste into the window the user came from.
+    void Find_Snippet_OptionClick();
     void Global_Hotkey_OptionClick();
     void Global_Hotkey_Pressed();
     void Paste_After_Button_Press_OptionClick();
@@ -153,19 +160,15 @@ class TMainForm1 final : public QMainWindow {
     const MainFormContext& context() const { return context_; }
     void set_program_windows(const ProgramWindows& windows) { windows_ = windows; }
     const ProgramWindows& program_windows() const { return windows_; }
-    WindowSizing& sizing() { return sizing_; }
-
-    // State kept as plain values where the window keeps hidden controls.
-    bool Application_Is_Starting_Up_CheckBox = false;
-    bool Dont_Show_Button_Drag_Message_CheckBox = false;
-    bool Dont_Show_Button_Delete_Message_CheckBox = false;
-    bool Button_Group_Changed_CheckBox = false;
-    GroupSpin Button_Group_SpinEdit;
-    QTimer Timer1;
-    GridFont FontDialog1;     // the kept button font
-    std::string Work_Memo;    // the Text menu's work buffer, holding the last result
-    QString Global_Hotkey;    // portable text, empty when off; kept even while another holds it
-    QString Paste_Keystroke;  // "Ctrl+V" or "Shift+Insert", as the check marks show
+    const WindowSizing& sizing() const { return sizing_; }
+    // Read-only views of the state below, which only the window's own actions change.
+    bool starting_up() const { return Application_Is_Starting_Up_CheckBox; }
+    bool start_up_timer_running() const { return Timer1.isActive(); }
+    bool group_name_changed() const { return Button_Group_Changed_CheckBox; }
+    int first_group() const { return Button_Group_SpinEdit.value(); }
+    const GridFont& kept_font() const { return FontDialog1; }
+    const std::string& work_text() const { return Work_Memo; }
+    const QString& global_hotkey() const { return Global_Hotkey; }
 
     // Widgets, named as their objectName.
     QToolButton* First_Button_Group_SpeedButton = nullptr;
@@ -203,6 +206,7 @@ class TMainForm1 final : public QMainWindow {
     QAction* Paste_After_Button_Press_Option = nullptr;
     QAction* Paste_Keystroke_Ctrl_V_Option = nullptr;
     QAction* Paste_Keystroke_Shift_Insert_Option = nullptr;
+    QAction* Find_Snippet_Option = nullptr;
     QAction* View_Readme_file_Option = nullptr;
     QAction* View_Shareware_Catalog_Option = nullptr;
     QAction* AboutOption = nullptr;
@@ -289,6 +293,22 @@ class TMainForm1 final : public QMainWindow {
     void show_paste_keystroke(PasteKeystroke keystroke);
     // After a press that copied: back to the window the user came from, pasting there.
     void paste_into_previous_window();
+    // Pages the grid so that `slot` is on screen and gives its button the focus.
+    QPushButton* show_slot(int slot);
+    // Tells the find index that the program wrote these slots, when it is in use.
+    void note_slots_written(std::initializer_list<int> written);
+
+    // State kept as plain values where the window keeps hidden controls.
+    bool Application_Is_Starting_Up_CheckBox = false;
+    bool Dont_Show_Button_Drag_Message_CheckBox = false;
+    bool Dont_Show_Button_Delete_Message_CheckBox = false;
+    bool Button_Group_Changed_CheckBox = false;
+    GroupSpin Button_Group_SpinEdit;
+    QTimer Timer1;
+    GridFont FontDialog1;     // the kept button font
+    std::string Work_Memo;    // the Text menu's work buffer, holding the last result
+    QString Global_Hotkey;    // portable text, empty when off; kept even while another holds it
+    QString Paste_Keystroke;  // "Ctrl+V" or "Shift+Insert", as the check marks show
 
     MainFormContext context_;
     LegacyMigrationState legacy_migration_;
@@ -303,9 +323,15 @@ class TMainForm1 final : public QMainWindow {
     bool focus_is_in_program_ = false;
     bool focus_came_from_own_window_ = false;
     bool text_command_running_ = false;
+    // The outer position the start gave the window, which is what is kept where the window
+    // cannot learn its own.
+    QPoint start_position_;
     WindowSizing sizing_;
     GridView view_ = GridView::Buttons15;
     NativeKeyEvents* native_key_events_ = nullptr;
+    // Made on the first Find, with the index it searches.
+    SnippetSearch* snippet_search_ = nullptr;
+    TFind_Snippet_Form* find_snippet_form_ = nullptr;
 };
 
 }  // namespace zd

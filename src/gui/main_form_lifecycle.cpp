@@ -56,7 +56,6 @@ void TMainForm1::FormShow() {
     read_start_settings(maximise);
 
     Refresh_Button_Grid();
-    sizing_.Scaling_ListBox.clear();
 
     const GridFont designed = grid_font_of(*grid_button(1));
     ButtonFont font = to_button_font(designed);
@@ -65,7 +64,8 @@ void TMainForm1::FormShow() {
     apply_font_to_grid(to_grid_font(font));
     FontDialog1 = to_grid_font(font);
 
-    Take_Layout_Snapshot();
+    // The base for rescaling is the layout with the loaded font.
+    sizing_.retake_snapshot();
 
     const QString title = to_qstring(kApplicationTitle);
     setWindowTitle(title);
@@ -107,6 +107,11 @@ void TMainForm1::apply_font_to_grid(const GridFont& font) {
 }
 
 bool TMainForm1::event(QEvent* event) {
+    // The window system's own reports, not the window's requests, tell whether a state was
+    // carried out.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+        sizing_.window_state_reported();
+    }
     if (event->type() == QEvent::WindowActivate) {
         // The start's own activation runs at the first show; after it only activations that
         // take over from the program's own windows count.

@@ -169,6 +169,7 @@ void TMainForm1::read_start_settings(bool& maximise) {
         held_to_screens({stored.left, stored.top, stored.width, stored.height});
     move(x(), placed.top);
     move(placed.left, y());
+    start_position_ = {placed.left, placed.top};
     set_client_width(placed.width);
     set_outer_height(placed.height);
     maximise = stored.maximised;
@@ -189,11 +190,17 @@ void TMainForm1::Save_Main_Window_Settings() {
     // Without a window manager another program can squeeze the window below its minimum;
     // such a size is not kept for the next start.
     const QSize size = restored.size().expandedTo(minimumSize());
-    write_window_settings(settings, {restored.x() - frame.left(),
-                                     restored.y() - frame.top(),
+    // A maximised start that the compositor turned down stays stored for the desktops that
+    // have the state. A window that cannot learn its position (Wayland) sees 0,0 whatever the
+    // compositor did.
+    const QPoint position = context_.window_positions_known
+                                ? QPoint(restored.x() - frame.left(), restored.y() - frame.top())
+                                : start_position_;
+    write_window_settings(settings, {position.x(),
+                                     position.y(),
                                      size.width(),
                                      size.height() + frame.top() + frame.bottom(),
-                                     maximised,
+                                     maximised || sizing_.maximise_turned_down(),
                                      {}});
     // The font as the restored window shows it: saving the maximised window's larger one
     // would grow the font at every maximised start.

@@ -83,6 +83,7 @@ void WindowSizing::apply_pending_outer_height(bool frame_is_final) {
 // Maximised only once the restored size is settled: the size the window returns to from the
 // maximised state is then the stored one, with its frame.
 void WindowSizing::maximise_once_settled() {
+    maximise_awaited_ = true;
     if (pending_outer_height_ > 0) {
         maximise_when_settled_ = true;
     } else {
@@ -133,6 +134,13 @@ void WindowSizing::window_resized() {
     FormResize();
     apply_pending_outer_height(false);
     remember_normal_frame();
+}
+
+void WindowSizing::window_state_reported() {
+    if (maximise_awaited_) {
+        maximise_awaited_ = !window_.isMaximized();
+        maximise_turned_down_ = maximise_awaited_;
+    }
 }
 
 void WindowSizing::window_moved() {

@@ -31,6 +31,11 @@ class WindowSizing {
     QMargins normal_frame_margins() const { return normal_frame_margins_; }
 
     void maximise_once_settled();
+    // The window system reported a change of the window's state.
+    void window_state_reported();
+    // Whether the window system answered the start's maximising with another state (a
+    // compositor without the maximised state, such as a tiling one).
+    bool maximise_turned_down() const { return maximise_turned_down_; }
     void settle_outer_height_when_framed();
     void window_resized();
     void window_moved();
@@ -45,7 +50,9 @@ class WindowSizing {
     // The font size of `component` at this client size, by the layout snapshot.
     int font_size_at(const QWidget& component, int width, int height) const;
 
-    std::vector<std::string> Scaling_ListBox;
+    // The layout snapshot: a header with the client size, then one line per control.
+    const std::vector<std::string>& snapshot() const { return Scaling_ListBox; }
+
     bool Do_Not_Sale_CheckBox = false;
 
   private:
@@ -61,7 +68,11 @@ class WindowSizing {
     int pending_outer_height_ = 0;
     int laid_out_client_height_ = 0;
     bool maximise_when_settled_ = false;
+    // The start asked for the maximised state and the window system has not carried it out.
+    bool maximise_awaited_ = false;
+    bool maximise_turned_down_ = false;
     QMargins normal_frame_margins_;
+    std::vector<std::string> Scaling_ListBox;
 };
 
 }  // namespace zd

@@ -119,15 +119,21 @@ e2e_file_holds() {
 }
 
 # Copies the program into the temporary directory (its settings and snippets live beside it)
-# and starts it; waits for its window. A configuration home of its own keeps an autostart
-# entry of the user's out of the start-up.
+# and starts it on the Qt platform E2E_PLATFORM names. A configuration home of its own keeps an
+# autostart entry of the user's out of the start-up.
 # Every signal starts at its default, as a desktop starts a program: a script's background job
 # would otherwise ignore SIGINT and SIGQUIT.
-e2e_start_program() {
+E2E_PLATFORM=xcb
+e2e_launch_program() {
     cp "$E2E_PROGRAM" "$E2E_DIR/plet"
-    env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb \
+    env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM="$E2E_PLATFORM" \
         "${E2E_LAUNCHER[@]}" "$E2E_DIR/plet" >"$E2E_DIR/program.log" 2>&1 &
     E2E_APP_PID=$!
+}
+
+# Starts the program on the X server and waits for its window.
+e2e_start_program() {
+    e2e_launch_program
     for _ in $(seq 1 100); do
         E2E_WINDOW=$(xdotool search --name '^Zadudeded v5.0F$' 2>/dev/null | head -n 1 || true)
         [ -n "$E2E_WINDOW" ] && return 0
@@ -158,8 +164,8 @@ e2e_wait_for_program_end() {
 # second copy to end, which it must do cleanly.
 e2e_start_second_copy() {
     local first_pid=$E2E_APP_PID
-    env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E_DIR/plet" \
-        >>"$E2E_DIR/program.log" 2>&1 &
+    env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM="$E2E_PLATFORM" \
+        "$E2E_DIR/plet" >>"$E2E_DIR/program.log" 2>&1 &
     E2E_APP_PID=$!
     e2e_wait_for_program_end
     E2E_APP_PID=$first_pid

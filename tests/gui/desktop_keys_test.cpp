@@ -126,7 +126,7 @@ class DesktopKeysTest : public QObject {
             ini({hotkey_line, "Paste_After_Button_Press_Option=1", keystroke_line}));
         TMainForm1& form = fixture.start();
         QCOMPARE(QString::fromStdString(held_name(fixture)), held);
-        QCOMPARE(form.Global_Hotkey, hotkey);
+        QCOMPARE(form.global_hotkey(), hotkey);
         QVERIFY(form.Paste_After_Button_Press_Option->isChecked());
         QCOMPARE(form.Paste_Keystroke_Shift_Insert_Option->isChecked(), shift_insert);
         QCOMPARE(form.Paste_Keystroke_Ctrl_V_Option->isChecked(), !shift_insert);
@@ -183,13 +183,13 @@ class DesktopKeysTest : public QObject {
             held_while_open = fixture.global_hotkey.held.has_value();
             return int(QDialog::Rejected);
         });
-        form.Global_Hotkey_Option->trigger();
+        form.global_hotkey() _Option->trigger();
         QCOMPARE(shown, stored);
         QVERIFY(!held_while_open);
         QCOMPARE(QString::fromStdString(held_name(fixture)), stored);
         fixture.modal_ui.dialogs.push_back(choose(typed, button));
-        form.Global_Hotkey_Option->trigger();
-        QCOMPARE(form.Global_Hotkey, kept);
+        form.global_hotkey() _Option->trigger();
+        QCOMPARE(form.global_hotkey(), kept);
         QCOMPARE(QString::fromStdString(held_name(fixture)), kept);
         QVERIFY(fixture.prompter.asked.empty());
         QVERIFY(form.close());
@@ -215,12 +215,12 @@ class DesktopKeysTest : public QObject {
         fixture.global_hotkey.taken_by_others.insert("Ctrl+Alt+T");
         TMainForm1& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(choose(typed));
-        form.Global_Hotkey_Option->trigger();
+        form.global_hotkey() _Option->trigger();
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QVERIFY(fixture.prompter.asked.front().kind == MessageKind::Warning);
         QVERIFY2(fixture.prompter.asked.front().text.find(message.toStdString()) == 0,
                  fixture.prompter.asked.front().text.c_str());
-        QCOMPARE(form.Global_Hotkey, QStringLiteral("Ctrl+Alt+Z"));
+        QCOMPARE(form.global_hotkey(), QStringLiteral("Ctrl+Alt+Z"));
         QCOMPARE(held_name(fixture), std::string("Ctrl+Alt+Z"));
     }
 
@@ -229,11 +229,11 @@ class DesktopKeysTest : public QObject {
         fixture.global_hotkey.session_offers_keys = false;
         TMainForm1& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(choose("Ctrl+Alt+Q"));
-        form.Global_Hotkey_Option->trigger();
+        form.global_hotkey() _Option->trigger();
         QCOMPARE(fixture.modal_ui.dialogs.size(), std::size_t{1});
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QVERIFY(fixture.prompter.asked.front().text.find("no global keys") != std::string::npos);
-        QCOMPARE(form.Global_Hotkey, QStringLiteral("Ctrl+Alt+Z"));
+        QCOMPARE(form.global_hotkey(), QStringLiteral("Ctrl+Alt+Z"));
     }
 
     void the_hotkey_restores_a_minimised_window_and_minimises_an_active_one() {
@@ -255,7 +255,7 @@ class DesktopKeysTest : public QObject {
         QVERIFY(
             !form.findChild<zd::NativeKeyEvents*>()->nativeEventFilter("test", &other, nullptr));
         fixture.modal_ui.dialogs.push_back(choose("", QStringLiteral("None_Button")));
-        form.Global_Hotkey_Option->trigger();
+        form.global_hotkey() _Option->trigger();
         // Once the key is given up its presses are nobody's.
         QVERIFY(!form.findChild<zd::NativeKeyEvents*>()->nativeEventFilter(
             "test", &fixture.global_hotkey.press_message, nullptr));

@@ -6,12 +6,14 @@
 
 #include "core/ini_file.h"
 #include "main_form_fixture.h"
+#include "mode_notice.h"
 
 using zd::MessageButton;
 using zd::MessageKind;
 using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
+using zd::testing::type_group_name;
 
 class MainFormCloseTest : public QObject {
     Q_OBJECT
@@ -96,7 +98,10 @@ class MainFormCloseTest : public QObject {
         form.View_45_Buttons_Option->trigger();
         form.AutoMinimise_after_ButtonPress_Option->trigger();
         form.Always_on_Top_Option->trigger();
-        form.Dont_Show_Button_Drag_Message_CheckBox = true;
+        // In and out of drag-and-move mode, its notice not to be shown again.
+        zd::testing::answer_mode_notice(fixture.modal_ui, true);
+        form.Button_DragMove_Mode_Option->trigger();
+        form.Button_DragMove_Mode_Option->trigger();
         form.ExitOption->trigger();
         QVERIFY(!form.isVisible());
         const std::string saved = fixture.settings_file();
@@ -139,6 +144,46 @@ class MainFormCloseTest : public QObject {
             QVERIFY2(saved.find(expected) != std::string::npos, saved.c_str());
         }
         QVERIFY(!form.isMaximized());
+    }
+
+    // The stored maximised state is kept while the window system has not carried it out (a
+    // compositor without the state); once the window was maximised, the user's restore counts.
+    void a_maximised_start_restored_by_the_user_saves_the_restored_state() {
+        MainFormFixture fixture(ini({"WindowState_wsMaximized=1"}));
+        TMainForm1& form = fixture.start();
+        QTRY_VERIFY(form.isMaximized());
+        form.showNormal();
+        QTRY_VERIFY(!form.isMaximized());
+        QVERIFY(form.close());
+        const std::string saved = fixture.settings_file();
+        QVERIFY2(saved.find("WindowState_wsMaximized=0\r\n") != std::string::npos, saved.c_str());
+    }
+
+    // A Wayland window learns no position: it sees 0,0 wherever the compositor put it. The
+    // stored position is kept rather than that; the size, which it does learn, is saved.
+    void a_window_that_cannot_learn_its_position_keeps_the_stored_one_data() {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("restored") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void a_window_that_cannot_learn_its_position_keeps_the_stored_one() {
+        QFETCH(bool, maximised);
+        MainFormFixture fixture(ini({"window_top_posn=200", "window_left_posn=300",
+                                     "window_ClientWidth=400", "window_Height=450"}));
+        fixture.window_positions_known = false;
+        TMainForm1& form = fixture.start();
+        form.move(0, 0);
+        form.resize(420, form.height());
+        if (maximised) {
+            form.showMaximized();
+            QTRY_VERIFY(form.isMaximized());
+        }
+        QVERIFY(form.close());
+        const std::string saved = fixture.settings_file();
+        for (const char* expected : {"window_top_posn=200\r\n", "window_left_posn=300\r\n",
+                                     "window_ClientWidth=420\r\n"}) {
+            QVERIFY2(saved.find(expected) != std::string::npos, saved.c_str());
+        }
     }
 
     void a_settings_file_that_cannot_be_written_asks_before_closing_data() {
@@ -206,8 +251,7 @@ class MainFormCloseTest : public QObject {
         QFETCH(bool, unattended);
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->clear();
-        QTest::keyClicks(form.Button_Group_Name_Edit, "Invoices");
+        type_group_name(form, QStringLiteral("Invoices"));
         if (unattended) {
             form.close_unattended();
         } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLineEdit>
+#include <QTest>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -30,6 +32,12 @@ inline std::string ini(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
+// Types `name` into the group name box in place of its text, selected first as a user does.
+inline void type_group_name(TMainForm1& form, const QString& name) {
+    QTest::keyClick(form.Button_Group_Name_Edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.Button_Group_Name_Edit, name);
+}
+
 // A main window over a temporary executable directory, with scripted message boxes and
 // dialogs, shown on the offscreen platform.
 class MainFormFixture {
@@ -55,6 +63,7 @@ class MainFormFixture {
     PlatformFileSystem file_system;
     FakeGlobalHotkey global_hotkey;
     FakeForeignWindowPaste foreign_window_paste;
+    bool window_positions_known = true;  // false: as on Wayland
 
   private:
     std::unique_ptr<TMainForm1> form_;
