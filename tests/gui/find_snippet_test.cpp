@@ -189,7 +189,7 @@ class FindSnippetTest : public QObject {
         QCOMPARE(seen.slots_listed, QList<int>{40});
         QCOMPARE(clipboard_text(), "Your invoice is OVERDUE." + kPlatformBreak + "Pay now.");
         QVERIFY(form.isMinimized());
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 3);
+        QCOMPARE(form.first_group(), 3);
         QCOMPARE(form.focusWidget(), form.grid_button(10));
     }
 
@@ -218,7 +218,7 @@ class FindSnippetTest : public QObject {
         form.Find_Snippet_Option->trigger();
         QCOMPARE(seen.slots_listed, (QList<int>{1, 700}));
         QCOMPARE(clipboard_text(), QStringLiteral("Thank you and goodbye"));
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 47);
+        QCOMPARE(form.first_group(), 47);
         QVERIFY(!form.isMinimized());
     }
 
@@ -244,7 +244,7 @@ class FindSnippetTest : public QObject {
             query, [](TFind_Snippet_Form& dialog) { dialog.Find_Snippet_Show_Button->click(); },
             seen));
         form.Find_Snippet_Option->trigger();
-        QCOMPARE(form.Button_Group_SpinEdit.value(), first_visible);
+        QCOMPARE(form.first_group(), first_visible);
         QCOMPARE(form.focusWidget(), form.grid_button(index));
         QCOMPARE(clipboard_text(), QStringLiteral("before"));
         QVERIFY(!form.isMinimized());
@@ -265,7 +265,7 @@ class FindSnippetTest : public QObject {
         form.Find_Snippet_Option->trigger();
         form.Find_Snippet_Option->trigger();
         QCOMPARE(by_close.slots_listed, QList<int>{700});
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 1);
+        QCOMPARE(form.first_group(), 1);
         QCOMPARE(clipboard_text(), QStringLiteral("before"));
     }
 
