@@ -2,7 +2,7 @@
 # Installs Debian packages, only those missing: the ones named, or by default those the Linux
 # build and its tests need. Usage: scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libgmock-dev
+packages=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev libxcb-xtest0-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth xdotool xclip x11-utils openbox fonts-liberation clang
           libclang-rt-dev desktop-file-utils time pkg-config libwayland-dev)
 [ $# -eq 0 ] || packages=("$@")

@@ -14,9 +14,11 @@
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
 #include "gui/window_positions.h"
+#include "gui/x11_connection.h"
 #include "platform/data_folder.h"
 #include "platform/folder_lock.h"
 #include "platform/host_system.h"
+#include "platform/platform_desktop_keys.h"
 #include "platform/platform_file_system.h"
 #include "platform/platform_launcher.h"
 #include "platform/platform_registry.h"
@@ -68,10 +70,13 @@ int main(int argc, char* argv[]) {
     zd::PlatformSystemInfo system_info;
     zd::PlatformRegistry registry;
     zd::PlatformFileSystem file_system;
+    zd::PlatformGlobalHotkey global_hotkey(zd::x11_connection());
+    zd::PlatformForeignWindowPaste foreign_window_paste(zd::x11_connection());
     zd::TMainForm1 main_form({executable_directory, data_directory,
                               zd::to_utf8(executable.fileName()), prompter, modal_ui, launcher,
                               system_info, registry, file_system, zd::kHostSystem,
-                              zd::auto_run_key_path(), zd::platform_reports_window_positions()});
+                              zd::auto_run_key_path(), global_hotkey, foreign_window_paste,
+                              zd::platform_reports_window_positions()});
     zd::create_program_windows(main_form);
     prompter.set_parent(&main_form);
     // Log-out, shut-down and termination signals close the window with nobody at the screen

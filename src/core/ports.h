@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hotkey_chord.h"
+
 namespace zd {
 
 // What the core needs from the outside world. Each port has one implementation per
@@ -144,6 +146,43 @@ class SystemInfo {
     virtual std::filesystem::path executable_path() = 0;
     // Nothing when the launcher gave no show command (always so where there is none).
     virtual std::optional<StartupShow> startup_show_command() = 0;
+};
+
+// A key that reaches this program from anywhere on the desktop.
+enum class HotkeyRegistration {
+    Registered,
+    Taken,        // another program holds the key
+    Unsupported,  // the session offers programs no global keys (Wayland)
+};
+
+class GlobalHotkey {
+  public:
+    virtual ~GlobalHotkey() = default;
+    virtual bool supported() = 0;
+    // Takes the chord, giving up the one held before; unless Registered, none is held.
+    virtual HotkeyRegistration hold(const HotkeyChord& chord) = 0;
+    virtual void release() = 0;
+    // Whether a native event, as the toolkit hands it over (its type name and the system's
+    // message), is a press of the chord held.
+    virtual bool is_press(std::string_view event_type, void* message) = 0;
+};
+
+enum class ForeignPasteResult {
+    Pasted,
+    WindowGone,   // no window to go back to: nothing was sent
+    Unsupported,  // the session forbids synthetic input to other programs (Wayland)
+};
+
+// Going back to the window the user came from and pasting into it.
+class ForeignWindowPaste {
+  public:
+    virtual ~ForeignWindowPaste() = default;
+    virtual bool supported() = 0;
+    // Sees every native event, to follow which window of another program was active last:
+    // the one active before the program's window gained the focus.
+    virtual void observe(std::string_view event_type, void* message) = 0;
+    // Activates that window and sends it the keystroke.
+    virtual ForeignPasteResult paste_into_remembered(const HotkeyChord& keystroke) = 0;
 };
 
 }  // namespace zd

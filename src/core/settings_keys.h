@@ -45,6 +45,10 @@ inline constexpr BoolKey Auto_Run_at_Windows_Startup_Option{"Auto_Run_at_Windows
 inline constexpr BoolKey WindowState_wsMaximized{"WindowState_wsMaximized", false};
 inline constexpr BoolKey Minimise_Application_On_StartUp_Option{
     "Minimise_Application_On_StartUp_Option", false};
+// Additions: off when absent, and ignored by copies that do not know them.
+inline constexpr StringKey Global_Hotkey{"Global_Hotkey", ""};
+inline constexpr BoolKey Paste_After_Button_Press_Option{"Paste_After_Button_Press_Option", false};
+inline constexpr StringKey Paste_Keystroke{"Paste_Keystroke", "Ctrl+V"};
 
 // The designed grid-button font: navy "Times New Roman", 10 points (13 pixels at 96 dpi).
 inline constexpr std::uint32_t kDesignedFontColour = 8388608;  // 0x800000: navy, blue 128

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "gui/x11_connection.h"
 #if QT_CONFIG(xcb)
 #include "platform/x11_activation.h"
 #endif
@@ -17,9 +18,8 @@ void activate(QWidget& window) {
 #if QT_CONFIG(xcb)
     // The toolkit asks with the time of the last input it saw, which loses against any
     // window focused since.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 != nullptr && x11->connection() != nullptr) {
-        activate_x11_window(x11->connection(), static_cast<std::uint32_t>(window.winId()));
+    if (xcb_connection_t* connection = x11_connection()) {
+        activate_x11_window(connection, static_cast<std::uint32_t>(window.winId()));
         return;
     }
 #endif

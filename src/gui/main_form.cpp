@@ -73,6 +73,7 @@ TMainForm1::TMainForm1(MainFormContext context)
     build_header();
     build_grid();
     build_menu();
+    create_native_key_events();
     connect_handlers();
     connect_group_jump();
     install_press_handlers();

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/grid_paging.h"
 #include "core/host_words.h"
 #include "core/legacy_migration.h"
+#include "core/paste_keystroke.h"
 #include "core/ports.h"
 #include "core/text_command.h"
 #include "core/window_placement.h"
@@ -32,6 +34,9 @@ namespace zd {
 
 class IniFile;
 class ModalUi;
+class NativeKeyEvents;
+class SnippetSearch;
+class TFind_Snippet_Form;
 enum class ArrangementMode;
 
 // What the main window needs from outside: where its files live and how it talks to the user.
@@ -47,6 +52,8 @@ struct MainFormContext {
     FileSystem& file_system;
     HostSystem host;
     std::string auto_run_key_path;  // where the entries that start programs at log-in live
+    GlobalHotkey& global_hotkey;
+    ForeignWindowPaste& foreign_window_paste;
     // False where the compositor keeps windows' positions to itself (window_positions.h).
     bool window_positions_known = true;
 };
@@ -129,6 +136,13 @@ class TMainForm1 final : public QMainWindow {
     void lowercase_Clipboard_Text_OptionClick();
     void Titlecase_Clipboard_Text_OptionClick();
 
+    // Tools menu: find, the global hotkey and the paste into the window the user came from.
+    void Find_Snippet_OptionClick();
+    void Global_Hotkey_OptionClick();
+    void Global_Hotkey_Pressed();
+    void Paste_After_Button_Press_OptionClick();
+    void Paste_Keystroke_OptionClick(QAction* sender);
+
     // Client area, as the designed layout measures it: the window without its menu bar.
     int client_width() const;
     int client_height() const;
@@ -147,17 +161,15 @@ class TMainForm1 final : public QMainWindow {
     const MainFormContext& context() const { return context_; }
     void set_program_windows(const ProgramWindows& windows) { windows_ = windows; }
     const ProgramWindows& program_windows() const { return windows_; }
-    WindowSizing& sizing() { return sizing_; }
-
-    // State kept as plain values where the window keeps hidden controls.
-    bool Application_Is_Starting_Up_CheckBox = false;
-    bool Dont_Show_Button_Drag_Message_CheckBox = false;
-    bool Dont_Show_Button_Delete_Message_CheckBox = false;
-    bool Button_Group_Changed_CheckBox = false;
-    GroupSpin Button_Group_SpinEdit;
-    QTimer Timer1;
-    GridFont FontDialog1;   // the kept button font
-    std::string Work_Memo;  // the Text menu's work buffer, holding the last result
+    const WindowSizing& sizing() const { return sizing_; }
+    // Read-only views of the state below, which only the window's own actions change.
+    bool starting_up() const { return Application_Is_Starting_Up_CheckBox; }
+    bool start_up_timer_running() const { return Timer1.isActive(); }
+    bool group_name_changed() const { return Button_Group_Changed_CheckBox; }
+    int first_group() const { return Button_Group_SpinEdit.value(); }
+    const GridFont& kept_font() const { return FontDialog1; }
+    const std::string& work_text() const { return Work_Memo; }
+    const QString& global_hotkey() const { return Global_Hotkey; }
 
     // Widgets, named as their objectName.
     QToolButton* First_Button_Group_SpeedButton = nullptr;
@@ -191,6 +203,11 @@ class TMainForm1 final : public QMainWindow {
     QAction* UPPERCASE_Clipboard_Text_Option = nullptr;
     QAction* lowercase_Clipboard_Text_Option = nullptr;
     QAction* Titlecase_Clipboard_Text_Option = nullptr;
+    QAction* Global_Hotkey_Option = nullptr;
+    QAction* Paste_After_Button_Press_Option = nullptr;
+    QAction* Paste_Keystroke_Ctrl_V_Option = nullptr;
+    QAction* Paste_Keystroke_Shift_Insert_Option = nullptr;
+    QAction* Find_Snippet_Option = nullptr;
     QAction* View_Readme_file_Option = nullptr;
     QAction* View_Shareware_Catalog_Option = nullptr;
     QAction* AboutOption = nullptr;
@@ -199,6 +216,7 @@ class TMainForm1 final : public QMainWindow {
     // main_form_settings.cpp).
     struct MenuRow;
     struct SettingRow;
+    struct TextSettingRow;
     struct StoredWindow;
 
     void setVisible(bool visible) override;
@@ -255,6 +273,7 @@ class TMainForm1 final : public QMainWindow {
     void apply_font_to_grid(const GridFont& font);
     void read_start_settings(bool& maximise);
     static std::span<const SettingRow> setting_rows();
+    static std::span<const TextSettingRow> text_setting_rows();
     StoredWindow read_window_settings(const IniFile& file);
     void write_window_settings(IniFile& file, const StoredWindow& stored) const;
     // The stored geometry held to the present screens and to the smallest usable window.
@@ -266,6 +285,31 @@ class TMainForm1 final : public QMainWindow {
     void track_focus_window(QWindow* window);
     bool activation_comes_from_own_window() const;
     void run_text_command(TextCommand command);
+    void create_native_key_events();
+    // Holds the key chosen in the dialog (none when empty); false, with the reason shown, when
+    // it cannot be had.
+    bool take_global_hotkey(const QString& chosen);
+    // After the settings are read: the stored key held, the stored keystroke checked.
+    void apply_desktop_key_settings();
+    void show_paste_keystroke(PasteKeystroke keystroke);
+    // After a press that copied: back to the window the user came from, pasting there.
+    void paste_into_previous_window();
+    // Pages the grid so that `slot` is on screen and gives its button the focus.
+    QPushButton* show_slot(int slot);
+    // Tells the find index that the program wrote these slots, when it is in use.
+    void note_slots_written(std::initializer_list<int> written);
+
+    // State kept as plain values where the window keeps hidden controls.
+    bool Application_Is_Starting_Up_CheckBox = false;
+    bool Dont_Show_Button_Drag_Message_CheckBox = false;
+    bool Dont_Show_Button_Delete_Message_CheckBox = false;
+    bool Button_Group_Changed_CheckBox = false;
+    GroupSpin Button_Group_SpinEdit;
+    QTimer Timer1;
+    GridFont FontDialog1;     // the kept button font
+    std::string Work_Memo;    // the Text menu's work buffer, holding the last result
+    QString Global_Hotkey;    // portable text, empty when off; kept even while another holds it
+    QString Paste_Keystroke;  // "Ctrl+V" or "Shift+Insert", as the check marks show
 
     MainFormContext context_;
     LegacyMigrationState legacy_migration_;
@@ -285,6 +329,10 @@ class TMainForm1 final : public QMainWindow {
     QPoint start_position_;
     WindowSizing sizing_;
     GridView view_ = GridView::Buttons15;
+    NativeKeyEvents* native_key_events_ = nullptr;
+    // Made on the first Find, with the index it searches.
+    SnippetSearch* snippet_search_ = nullptr;
+    TFind_Snippet_Form* find_snippet_form_ = nullptr;
 };
 
 }  // namespace zd

@@ -140,6 +140,7 @@ void TMainForm1::BitBtn1DragDrop(QObject* sender, QObject* source) {
     guarded([&] {
         const ExchangedCaptions captions = Exchange_Button_Slots(
             context_.file_system, context_.data_directory, settings_path(), from.slot, target.slot);
+        note_slots_written({from.slot, target.slot});
         // The buttons show what the settings file now holds, whatever they showed before.
         set_caption(target.index, to_qstring(captions.target));
         set_caption(from.index, to_qstring(captions.source));

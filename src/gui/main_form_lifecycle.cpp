@@ -56,7 +56,6 @@ void TMainForm1::FormShow() {
     read_start_settings(maximise);
 
     Refresh_Button_Grid();
-    sizing_.Scaling_ListBox.clear();
 
     const GridFont designed = grid_font_of(*grid_button(1));
     ButtonFont font = to_button_font(designed);
@@ -65,7 +64,8 @@ void TMainForm1::FormShow() {
     apply_font_to_grid(to_grid_font(font));
     FontDialog1 = to_grid_font(font);
 
-    Take_Layout_Snapshot();
+    // The base for rescaling is the layout with the loaded font.
+    sizing_.retake_snapshot();
 
     const QString title = to_qstring(kApplicationTitle);
     setWindowTitle(title);

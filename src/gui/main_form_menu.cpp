@@ -14,9 +14,10 @@
 
 namespace zd {
 
-// One line of the menu bar: a menu, an item of the menu above it, or a separator there.
+// One line of the menu bar: a menu, an item of the menu above it, or a separator there; or a
+// submenu of the menu above, which holds the items after it up to the next menu.
 struct TMainForm1::MenuRow {
-    enum class Kind { Menu, Item, Separator };
+    enum class Kind { Menu, Submenu, Item, Separator };
     using Handler = std::variant<void (TMainForm1::*)(), void (TMainForm1::*)(QAction*)>;
     Kind kind;
     const char* caption;
@@ -26,6 +27,8 @@ struct TMainForm1::MenuRow {
     Handler handler{};
     // A view's button count, which its item carries to the handler.
     std::optional<GridView> view;
+    // A key that runs the item from the main window, in QKeySequence's portable form.
+    const char* shortcut = nullptr;
 };
 
 namespace {
@@ -33,11 +36,15 @@ namespace {
 using Row = TMainForm1::MenuRow;
 
 constexpr Row menu(const char* caption, const char* name) {
-    return {Row::Kind::Menu, caption, name, false, nullptr, {}, {}};
+    return {Row::Kind::Menu, caption, name, false, nullptr, {}, {}, nullptr};
+}
+
+constexpr Row submenu(const char* caption, const char* name) {
+    return {Row::Kind::Submenu, caption, name, false, nullptr, {}, {}, nullptr};
 }
 
 constexpr Row separator(const char* name = "") {
-    return {Row::Kind::Separator, "", name, false, nullptr, {}, {}};
+    return {Row::Kind::Separator, "", name, false, nullptr, {}, {}, nullptr};
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ constexpr Row separator(const char* name = "") {
 std::span<const TMainForm1::MenuRow> TMainForm1::menu_rows() {
     const auto item = [](const char* caption, const char* name, QAction* TMainForm1::*member,
                          Row::Handler handler) {
-        return Row{Row::Kind::Item, caption, name, false, member, handler, {}};
+        return Row{Row::Kind::Item, caption, name, false, member, handler, {}, nullptr};
     };
     const auto check_item = [&item](const char* caption, const char* name,
                                     QAction* TMainForm1::*member, Row::Handler handler) {
@@ -57,6 +64,13 @@ std::span<const TMainForm1::MenuRow> TMainForm1::menu_rows() {
                                          QAction* TMainForm1::*member, GridView view) {
         Row row = check_item(caption, name, member, &TMainForm1::View_15_to_60_Buttons_OptionClick);
         row.view = view;
+        return row;
+    };
+    const auto shortcut_item = [&item](const char* caption, const char* name,
+                                       QAction* TMainForm1::*member, Row::Handler handler,
+                                       const char* shortcut) {
+        Row row = item(caption, name, member, handler);
+        row.shortcut = shortcut;
         return row;
     };
     static const Row rows[] = {
@@ -122,6 +136,23 @@ std::span<const TMainForm1::MenuRow> TMainForm1::menu_rows() {
              &TMainForm1::Titlecase_Clipboard_Text_Option,
              &TMainForm1::Titlecase_Clipboard_Text_OptionClick),
 
+        menu("&Tools", "Tools1"),
+        shortcut_item("&Find Snippet ...", "Find_Snippet_Option", &TMainForm1::Find_Snippet_Option,
+                      &TMainForm1::Find_Snippet_OptionClick, "Ctrl+F"),
+        separator(),
+        item("&Global Hotkey ...", "Global_Hotkey_Option", &TMainForm1::Global_Hotkey_Option,
+             &TMainForm1::Global_Hotkey_OptionClick),
+        check_item("&Paste after Button Press", "Paste_After_Button_Press_Option",
+                   &TMainForm1::Paste_After_Button_Press_Option,
+                   &TMainForm1::Paste_After_Button_Press_OptionClick),
+        submenu("Paste &Keystroke", "Paste_Keystroke_Option"),
+        check_item("Ctrl+V", "Paste_Keystroke_Ctrl_V_Option",
+                   &TMainForm1::Paste_Keystroke_Ctrl_V_Option,
+                   &TMainForm1::Paste_Keystroke_OptionClick),
+        check_item("Shift+Insert", "Paste_Keystroke_Shift_Insert_Option",
+                   &TMainForm1::Paste_Keystroke_Shift_Insert_Option,
+                   &TMainForm1::Paste_Keystroke_OptionClick),
+
         menu("&Help", "HelpMenu"),
         item("&View Readme file", "View_Readme_file_Option", &TMainForm1::View_Readme_file_Option,
              &TMainForm1::View_Readme_file_OptionClick),
@@ -135,12 +166,18 @@ std::span<const TMainForm1::MenuRow> TMainForm1::menu_rows() {
 }
 
 void TMainForm1::build_menu() {
+    QMenu* top = nullptr;
     QMenu* menu = nullptr;
     for (const MenuRow& row : menu_rows()) {
         switch (row.kind) {
             case MenuRow::Kind::Menu:
-                menu = menuBar()->addMenu(QString::fromLatin1(row.caption));
+                top = menu = menuBar()->addMenu(QString::fromLatin1(row.caption));
                 menu->setObjectName(QString::fromLatin1(row.name));
+                break;
+            case MenuRow::Kind::Submenu:
+                menu = top->addMenu(QString::fromLatin1(row.caption));
+                menu->setObjectName(QString::fromLatin1(row.name));
+                menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
                 break;
             case MenuRow::Kind::Separator:
                 menu->addSeparator()->setObjectName(QString::fromLatin1(row.name));
@@ -158,6 +195,9 @@ QAction* TMainForm1::add_menu_item(QMenu& menu, const MenuRow& row) {
     action->setCheckable(row.checkable);
     if (row.view) {
         action->setData(button_count(*row.view));
+    }
+    if (row.shortcut != nullptr) {
+        action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
     }
     // Qt flips a checkable item's mark before its handler runs; the handlers decide the mark
     // themselves, so the flip is undone first.

@@ -114,13 +114,17 @@ void TMainForm1::Button_Click_Handler_ButtonClick(QPushButton* sender) {
     // The text goes to the clipboard straight from the file; the set-up dialog's text box
     // is not needed as a go-between. Should the memory run out, the clipboard keeps what it
     // held.
-    with_memory_for("copy this button's text", [&place] {
+    bool copied = false;
+    with_memory_for("copy this button's text", [&place, &copied] {
         const std::string text = read_definition(place.file);
         if (!text.empty()) {
             write_clipboard_text(text);
+            copied = true;
         }
     });
-    if (AutoMinimise_after_ButtonPress_Option->isChecked()) {
+    if (copied && Paste_After_Button_Press_Option->isChecked()) {
+        paste_into_previous_window();
+    } else if (AutoMinimise_after_ButtonPress_Option->isChecked()) {
         minimise_application();
     }
 }

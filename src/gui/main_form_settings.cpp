@@ -9,6 +9,7 @@
 #include "core/ini_file.h"
 #include "core/settings_keys.h"
 #include "gui/main_form.h"
+#include "gui/qt_text.h"
 
 namespace zd {
 
@@ -58,6 +59,21 @@ std::span<const TMainForm1::SettingRow> TMainForm1::setting_rows() {
         {k::Auto_Run_at_Windows_Startup_Option, &TMainForm1::Auto_Run_at_Windows_Startup_Option},
         {k::Minimise_Application_On_StartUp_Option,
          &TMainForm1::Minimise_Application_On_StartUp_Option},
+        {k::Paste_After_Button_Press_Option, &TMainForm1::Paste_After_Button_Press_Option},
+    };
+    return rows;
+}
+
+// A key holding a text the window keeps; these are written after the others.
+struct TMainForm1::TextSettingRow {
+    settings::StringKey key;
+    QString TMainForm1::*target;
+};
+
+std::span<const TMainForm1::TextSettingRow> TMainForm1::text_setting_rows() {
+    static const TextSettingRow rows[] = {
+        {settings::Global_Hotkey, &TMainForm1::Global_Hotkey},
+        {settings::Paste_Keystroke, &TMainForm1::Paste_Keystroke},
     };
     return rows;
 }
@@ -112,6 +128,10 @@ TMainForm1::StoredWindow TMainForm1::read_window_settings(const IniFile& file) {
                               [&](bool StoredWindow::*flag) { stored.*flag = value != 0; }},
                    row.target);
     }
+    for (const TextSettingRow& row : text_setting_rows()) {
+        this->*row.target =
+            to_qstring(file.read_string(settings::kSection, row.key.name, row.key.fallback));
+    }
     return stored;
 }
 
@@ -129,6 +149,9 @@ void TMainForm1::write_window_settings(IniFile& file, const StoredWindow& stored
                 [&](bool StoredWindow::*flag) -> std::int32_t { return stored.*flag ? 1 : 0; }},
             row.target);
         write_key(file, row.key, value);
+    }
+    for (const TextSettingRow& row : text_setting_rows()) {
+        file.write_string(settings::kSection, row.key.name, to_utf8(this->*row.target));
     }
 }
 
@@ -150,6 +173,7 @@ void TMainForm1::read_start_settings(bool& maximise) {
     set_client_width(placed.width);
     set_outer_height(placed.height);
     maximise = stored.maximised;
+    apply_desktop_key_settings();
 }
 
 void TMainForm1::Save_Main_Window_Settings() {

@@ -76,6 +76,7 @@ void TMainForm1::store_definition(QPushButton* sender, const std::string& typed_
     settings.save();
     // The caption changes last, so a failed write leaves the button showing what is stored.
     set_caption(place.index, to_qstring(caption_after_setup(typed_name, text)));
+    note_slots_written({place.slot});
 }
 
 }  // namespace zd

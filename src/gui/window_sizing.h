@@ -50,7 +50,9 @@ class WindowSizing {
     // The font size of `component` at this client size, by the layout snapshot.
     int font_size_at(const QWidget& component, int width, int height) const;
 
-    std::vector<std::string> Scaling_ListBox;
+    // The layout snapshot: a header with the client size, then one line per control.
+    const std::vector<std::string>& snapshot() const { return Scaling_ListBox; }
+
     bool Do_Not_Sale_CheckBox = false;
 
   private:
@@ -70,6 +72,7 @@ class WindowSizing {
     bool maximise_awaited_ = false;
     bool maximise_turned_down_ = false;
     QMargins normal_frame_margins_;
+    std::vector<std::string> Scaling_ListBox;
 };
 
 }  // namespace zd

@@ -14,6 +14,7 @@
 #include "gui/main_form.h"
 #include "gui/qt_text.h"
 #include "main_form_fixture.h"
+#include "mode_notice.h"
 
 using zd::ArrangementMode;
 using zd::MessageButton;
@@ -45,11 +46,7 @@ void answer_notice(MainFormFixture& fixture, SeenNotice& seen, bool dont_show_ag
 }
 
 void answer_notice(MainFormFixture& fixture, bool dont_show_again = false) {
-    fixture.modal_ui.dialogs.push_back([dont_show_again](QDialog& dialog) {
-        dynamic_cast<TDialog_Dont_Show_Again_Form&>(dialog)
-            .Dont_Show_This_Again_CheckBox->setChecked(dont_show_again);
-        return int(QDialog::Accepted);
-    });
+    zd::testing::answer_mode_notice(fixture.modal_ui, dont_show_again);
 }
 
 bool every_button_struck_out_plainly(TMainForm1& form) {
@@ -116,7 +113,7 @@ class ArrangementModesTest : public QObject {
         QCOMPARE(seen.title, zd::to_qstring(zd::mode_notice(mode).title));
         QCOMPARE(seen.lines, notice_lines(mode));
         QVERIFY(every_button_struck_out_plainly(form));
-        QCOMPARE(form.FontDialog1.font, user.font);
+        QCOMPARE(form.kept_font().font, user.font);
         QCOMPARE(form.grid_button(1)->acceptDrops(), mode == ArrangementMode::DragMove);
 
         choose(form, mode);
@@ -169,7 +166,7 @@ class ArrangementModesTest : public QObject {
             QCOMPARE(seen.lines, notice_lines(chosen));
             QCOMPARE(form.grid_button(1)->acceptDrops(), chosen == ArrangementMode::DragMove);
             // The font kept on entering the second mode is the user's, not a struck-out one.
-            QCOMPARE(form.FontDialog1.font, user.font);
+            QCOMPARE(form.kept_font().font, user.font);
             choose(form, chosen);
             QVERIFY(every_button_wears(form, user));
         }

@@ -13,6 +13,7 @@
 #include "gui/dialog_dont_show_again_form.h"
 #include "gui/main_form.h"
 #include "main_form_fixture.h"
+#include "mode_notice.h"
 
 using zd::TMainForm1;
 using zd::testing::ini;
@@ -23,7 +24,7 @@ namespace {
 // Starts the program and turns drag-and-move mode on, its notice suppressed for good.
 TMainForm1& start_dragging(MainFormFixture& fixture) {
     TMainForm1& form = fixture.start();
-    form.Dont_Show_Button_Drag_Message_CheckBox = true;
+    zd::testing::answer_mode_notice(fixture.modal_ui, true);
     form.Button_DragMove_Mode_Option->trigger();
     return form;
 }

@@ -12,6 +12,7 @@
 #include "gui/font_chooser.h"
 #include "gui/main_form.h"
 #include "main_form_fixture.h"
+#include "mode_notice.h"
 
 using zd::ArrangementMode;
 using zd::MessageButton;
@@ -23,9 +24,10 @@ namespace {
 const std::string kUserFont =
     "[plet]\r\nFont.Color=32768\r\nFont.Name=Serif\r\nFont.Size=11\r\nFont.fsBold=1\r\n";
 
-void enter_quietly(TMainForm1& form, ArrangementMode mode) {
-    form.Dont_Show_Button_Drag_Message_CheckBox = true;
-    form.Dont_Show_Button_Delete_Message_CheckBox = true;
+// Enters `mode` by its menu item, its notice answered and not to be shown again.
+void enter_quietly(MainFormFixture& fixture, ArrangementMode mode) {
+    TMainForm1& form = fixture.form();
+    zd::testing::answer_mode_notice(fixture.modal_ui, true);
     (mode == ArrangementMode::DragMove ? form.Button_DragMove_Mode_Option
                                        : form.Erase_Button_Mode_Option)
         ->trigger();
@@ -64,12 +66,12 @@ class ButtonFontTest : public QObject {
                  form.Button_Group_4_Name_Label}) {
             QVERIFY2(wears(*widget, chosen_font(), user.colour), qPrintable(widget->objectName()));
         }
-        QCOMPARE(form.FontDialog1.font, chosen_font());
+        QCOMPARE(form.kept_font().font, chosen_font());
         // The snapshot is taken anew, with the new size.
         const auto first_button =
-            std::find_if(form.sizing().Scaling_ListBox.begin(), form.sizing().Scaling_ListBox.end(),
+            std::find_if(form.sizing().snapshot().begin(), form.sizing().snapshot().end(),
                          [](const std::string& entry) { return entry.ends_with(" BitBtn1"); });
-        QVERIFY(first_button != form.sizing().Scaling_ListBox.end());
+        QVERIFY(first_button != form.sizing().snapshot().end());
         QVERIFY2(first_button->find(" 14 BitBtn1") != std::string::npos, first_button->c_str());
     }
 
@@ -77,11 +79,11 @@ class ButtonFontTest : public QObject {
         MainFormFixture fixture(kUserFont);
         TMainForm1& form = fixture.start();
         const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
-        const auto snapshot = form.sizing().Scaling_ListBox;
+        const auto snapshot = form.sizing().snapshot();
         form.Change_Button_Font_Option->trigger();
         QCOMPARE(fixture.modal_ui.fonts_offered.size(), std::size_t{1});
         QVERIFY(wears(*form.grid_button(1), user.font, user.colour));
-        QCOMPARE(form.sizing().Scaling_ListBox, snapshot);
+        QCOMPARE(form.sizing().snapshot(), snapshot);
     }
 
     void the_font_command_first_asks_to_leave_a_mode_data() {
@@ -98,7 +100,7 @@ class ButtonFontTest : public QObject {
         MainFormFixture fixture(kUserFont);
         TMainForm1& form = fixture.start();
         const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
-        enter_quietly(form, mode);
+        enter_quietly(fixture, mode);
         QAction* option = mode == ArrangementMode::DragMove ? form.Button_DragMove_Mode_Option
                                                             : form.Erase_Button_Mode_Option;
         fixture.prompter.answers.push_back(answer);
@@ -113,7 +115,7 @@ class ButtonFontTest : public QObject {
             QVERIFY(option->isChecked());
             QVERIFY(fixture.modal_ui.fonts_offered.empty());
             QVERIFY(form.grid_button(1)->font().strikeOut());
-            QCOMPARE(form.FontDialog1.font, user.font);
+            QCOMPARE(form.kept_font().font, user.font);
             return;
         }
         QVERIFY(!option->isChecked());
@@ -140,7 +142,7 @@ class ButtonFontTest : public QObject {
                  form.Button_Group_2_Name_Label, form.Button_Group_4_Name_Label}) {
             QVERIFY2(wears(*widget, user.font, QColor(Qt::blue)), qPrintable(widget->objectName()));
         }
-        QCOMPARE(form.FontDialog1.colour, user.colour);
+        QCOMPARE(form.kept_font().colour, user.colour);
         QVERIFY(form.close());
         QVERIFY(fixture.settings_file().find("Font.Color=16711680\r\n") != std::string::npos);
     }

@@ -6,12 +6,14 @@
 
 #include "core/ini_file.h"
 #include "main_form_fixture.h"
+#include "mode_notice.h"
 
 using zd::MessageButton;
 using zd::MessageKind;
 using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
+using zd::testing::type_group_name;
 
 class MainFormCloseTest : public QObject {
     Q_OBJECT
@@ -39,6 +41,9 @@ class MainFormCloseTest : public QObject {
                      "Dont_Show_Button_Delete_Message_CheckBox=0",
                      "Auto_Run_at_Windows_Startup_Option=0",
                      "Minimise_Application_On_StartUp_Option=0",
+                     "Paste_After_Button_Press_Option=0",
+                     "Global_Hotkey=",
+                     "Paste_Keystroke=Ctrl+V",
                      "Font.Color=8388608",
                      "Font.Name=Times New Roman",
                      "Font.Size=10",
@@ -68,6 +73,9 @@ class MainFormCloseTest : public QObject {
             "Dont_Show_Button_Delete_Message_CheckBox=1",
             "Auto_Run_at_Windows_Startup_Option=0",
             "Minimise_Application_On_StartUp_Option=0",
+            "Paste_After_Button_Press_Option=1",
+            "Global_Hotkey=Ctrl+Alt+Z",
+            "Paste_Keystroke=Shift+Insert",
             "Font.Color=255",
             "Font.Name=Times New Roman",
             "Font.Size=12",
@@ -90,7 +98,10 @@ class MainFormCloseTest : public QObject {
         form.View_45_Buttons_Option->trigger();
         form.AutoMinimise_after_ButtonPress_Option->trigger();
         form.Always_on_Top_Option->trigger();
-        form.Dont_Show_Button_Drag_Message_CheckBox = true;
+        // In and out of drag-and-move mode, its notice not to be shown again.
+        zd::testing::answer_mode_notice(fixture.modal_ui, true);
+        form.Button_DragMove_Mode_Option->trigger();
+        form.Button_DragMove_Mode_Option->trigger();
         form.ExitOption->trigger();
         QVERIFY(!form.isVisible());
         const std::string saved = fixture.settings_file();
@@ -240,8 +251,7 @@ class MainFormCloseTest : public QObject {
         QFETCH(bool, unattended);
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->clear();
-        QTest::keyClicks(form.Button_Group_Name_Edit, "Invoices");
+        type_group_name(form, QStringLiteral("Invoices"));
         if (unattended) {
             form.close_unattended();
         } else {

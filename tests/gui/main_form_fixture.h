@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QLineEdit>
+#include <QTest>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/text_codec.h"
+#include "fake_desktop_keys.h"
 #include "fake_launcher.h"
 #include "fake_registry.h"
 #include "fake_system_info.h"
@@ -27,6 +30,12 @@ inline std::string ini(std::initializer_list<std::string_view> lines) {
         text.append(line).append("\r\n");
     }
     return text;
+}
+
+// Types `name` into the group name box in place of its text, selected first as a user does.
+inline void type_group_name(TMainForm1& form, const QString& name) {
+    QTest::keyClick(form.Button_Group_Name_Edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.Button_Group_Name_Edit, name);
 }
 
 // A main window over a temporary executable directory, with scripted message boxes and
@@ -54,6 +63,8 @@ class MainFormFixture {
     FakeSystemInfo system_info;
     FakeRegistry registry;  // holds the run key, with no entry for the program
     PlatformFileSystem file_system;
+    FakeGlobalHotkey global_hotkey;
+    FakeForeignWindowPaste foreign_window_paste;
     bool window_positions_known = true;  // false: as on Wayland
 
   private:

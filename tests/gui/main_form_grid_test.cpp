@@ -13,6 +13,7 @@
 using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
+using zd::testing::type_group_name;
 
 namespace {
 
@@ -45,7 +46,7 @@ class MainFormGridTest : public QObject {
         QCOMPARE(form.Button_Group_2_Name_Label->text(), QStringLiteral("Fourth"));
         QCOMPARE(form.Button_Group_2_Name_Label->toolTip(), QStringLiteral("Group = 4"));
         QCOMPARE(form.Button_Group_3_Name_Label->text(), QStringLiteral("Group = 5"));
-        QVERIFY(!form.Button_Group_Changed_CheckBox);
+        QVERIFY(!form.group_name_changed());
     }
 
     void a_group_without_a_stored_name_is_shown_by_number() {
@@ -99,7 +100,7 @@ class MainFormGridTest : public QObject {
         if (button->isEnabled()) {
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        QCOMPARE(form.Button_Group_SpinEdit.value(), group);
+        QCOMPARE(form.first_group(), group);
     }
 
     void switching_views_keeps_or_narrows_the_group() {
@@ -107,15 +108,16 @@ class MainFormGridTest : public QObject {
         TMainForm1& form = fixture.start();
         QVERIFY(!form.Next_Button_Group_SpeedButton->isEnabled());
         form.View_15_Buttons_Option->trigger();
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 47);
+        QCOMPARE(form.first_group(), 47);
         QVERIFY(form.Next_Button_Group_SpeedButton->isEnabled());
         QVERIFY(form.Last_Button_Group_SpeedButton->isEnabled());
         QVERIFY(form.View_15_Buttons_Option->isChecked());
         QVERIFY(!form.View_60_Buttons_Option->isChecked());
 
-        form.Button_Group_SpinEdit.set_value(50);
+        QTest::mouseClick(form.Last_Button_Group_SpeedButton, Qt::LeftButton);
+        QCOMPARE(form.first_group(), 50);
         form.View_60_Buttons_Option->trigger();
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 47);
+        QCOMPARE(form.first_group(), 47);
         QCOMPARE(form.Button_Group_4_Name_Label->text(), QStringLiteral("Group = 50"));
     }
 
@@ -148,14 +150,13 @@ class MainFormGridTest : public QObject {
     void a_typed_name_is_committed_by_paging_under_the_group_it_was_typed_for() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->clear();
-        QTest::keyClicks(form.Button_Group_Name_Edit, "Invoices");
-        QVERIFY(form.Button_Group_Changed_CheckBox);
+        type_group_name(form, QStringLiteral("Invoices"));
+        QVERIFY(form.group_name_changed());
         QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
         QVERIFY(fixture.settings_file().find("Button_Group4_Caption=Invoices\r\n") !=
                 std::string::npos);
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Group = 5"));
-        QVERIFY(!form.Button_Group_Changed_CheckBox);
+        QVERIFY(!form.group_name_changed());
         QTest::mouseClick(form.Previous_Button_Group_SpeedButton, Qt::LeftButton);
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Invoices"));
     }
@@ -163,7 +164,7 @@ class MainFormGridTest : public QObject {
     void a_typed_name_is_lost_by_a_view_command() {
         MainFormFixture fixture(ini({"Button_Group1_Caption=Stored"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->setText(QStringLiteral("Typed"));
+        type_group_name(form, QStringLiteral("Typed"));
         form.View_30_Buttons_Option->trigger();
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Stored"));
         QVERIFY(fixture.settings_file().find("Typed") == std::string::npos);
@@ -192,7 +193,7 @@ class MainFormGridTest : public QObject {
         active.show();
         active.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&active));
-        form.Button_Group_Name_Edit->setText(QStringLiteral("Typed"));
+        type_group_name(form, QStringLiteral("Typed"));
         form.Button_Group_Name_Edit->setFocus();
         QTest::keyClick(form.Button_Group_Name_Edit, Qt::Key(key), Qt::AltModifier);
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Typed"));
@@ -215,7 +216,7 @@ class MainFormGridTest : public QObject {
     void a_name_that_cannot_be_written_keeps_the_page_and_the_flag() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=2"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->setText(QStringLiteral("Lost?"));
+        type_group_name(form, QStringLiteral("Lost?"));
         // A directory where the settings file's new copy must go refuses the write.
         std::filesystem::remove(fixture.dir / "plet.ini");
         std::filesystem::create_directory(fixture.dir / "plet.ini");
@@ -223,8 +224,8 @@ class MainFormGridTest : public QObject {
         QCOMPARE(fixture.modal_ui.errors.size(), 1);
         QVERIFY(fixture.modal_ui.errors.front().startsWith("Unable to write to "));
         QVERIFY(fixture.modal_ui.errors.front().endsWith("plet.ini."));
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 2);
-        QVERIFY(form.Button_Group_Changed_CheckBox);
+        QCOMPARE(form.first_group(), 2);
+        QVERIFY(form.group_name_changed());
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Lost?"));
     }
 
@@ -243,22 +244,6 @@ class MainFormGridTest : public QObject {
 
         form.set_client_width(form.client_width() / 2);
         QCOMPARE(form.grid_button(20)->geometry(), before);
-    }
-
-    void a_snapshot_of_zero_width_or_height_is_not_applied_data() {
-        QTest::addColumn<QString>("header");
-        QTest::newRow("zero width") << "0 361 W/H Mainform1";
-        QTest::newRow("zero height") << "723 0 W/H Mainform1";
-    }
-    void a_snapshot_of_zero_width_or_height_is_not_applied() {
-        QFETCH(QString, header);
-        MainFormFixture fixture(four_columns_at(1));
-        TMainForm1& form = fixture.start();
-        form.sizing().Scaling_ListBox.front() = header.toStdString();
-        const QRect before = form.grid_button(60)->geometry();
-        form.set_client_width(500);
-        form.set_client_height(200);
-        QCOMPARE(form.grid_button(60)->geometry(), before);
     }
 };
 

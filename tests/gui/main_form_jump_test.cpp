@@ -15,6 +15,7 @@ using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
 using zd::testing::ScriptedModalUi;
+using zd::testing::type_group_name;
 
 namespace {
 
@@ -123,7 +124,7 @@ class MainFormJumpTest : public QObject {
         QCOMPARE(form.column_count(), columns);
         fixture.modal_ui.dialogs.push_back(pick(row));
         form.Jump_To_Button_Group_Option->trigger();
-        QCOMPARE(form.Button_Group_SpinEdit.value(), first_visible);
+        QCOMPARE(form.first_group(), first_visible);
         QCOMPARE(form.Button_Group_Name_Edit->text(),
                  QStringLiteral("Group = %1").arg(first_visible));
         const bool at_end = first_visible + columns - 1 == 50;
@@ -139,12 +140,12 @@ class MainFormJumpTest : public QObject {
         TMainForm1& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(pick(6));
         form.Jump_To_Button_Group_Option->trigger();
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 7);
+        QCOMPARE(form.first_group(), 7);
         QCOMPARE(form.caption_of(1), QStringLiteral("First of seven"));
         QCOMPARE(form.caption_of(16), QStringLiteral("First of eight"));
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Seven"));
         QCOMPARE(form.Button_Group_2_Name_Label->text(), QStringLiteral("Eight"));
-        QVERIFY(!form.Button_Group_Changed_CheckBox);
+        QVERIFY(!form.group_name_changed());
     }
 
     void choosing_the_first_visible_group_rereads_the_captions() {
@@ -155,7 +156,7 @@ class MainFormJumpTest : public QObject {
                                            "Button_Group3_Caption=Third"}));
         fixture.modal_ui.dialogs.push_back(pick(2));
         form.Jump_To_Button_Group_Option->trigger();
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 3);
+        QCOMPARE(form.first_group(), 3);
         QCOMPARE(form.caption_of(1), QStringLiteral("Added"));
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Third"));
     }
@@ -163,28 +164,26 @@ class MainFormJumpTest : public QObject {
     void a_jump_loses_a_typed_name() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4", "Button_Group9_Caption=Ninth"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->clear();
-        QTest::keyClicks(form.Button_Group_Name_Edit, "Typed");
-        QVERIFY(form.Button_Group_Changed_CheckBox);
+        type_group_name(form, QStringLiteral("Typed"));
+        QVERIFY(form.group_name_changed());
         fixture.modal_ui.dialogs.push_back(pick(8));
         form.Jump_To_Button_Group_Option->trigger();
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 9);
+        QCOMPARE(form.first_group(), 9);
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Ninth"));
-        QVERIFY(!form.Button_Group_Changed_CheckBox);
+        QVERIFY(!form.group_name_changed());
         QVERIFY(fixture.settings_file().find("Typed") == std::string::npos);
     }
 
     void a_cancelled_jump_keeps_a_typed_name_for_the_next_page() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
         TMainForm1& form = fixture.start();
-        form.Button_Group_Name_Edit->clear();
-        QTest::keyClicks(form.Button_Group_Name_Edit, "Typed");
+        type_group_name(form, QStringLiteral("Typed"));
         const std::string before = fixture.settings_file();
         fixture.modal_ui.dialogs.push_back(pick(-1));
         form.Jump_To_Button_Group_Option->trigger();
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 4);
+        QCOMPARE(form.first_group(), 4);
         QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Typed"));
-        QVERIFY(form.Button_Group_Changed_CheckBox);
+        QVERIFY(form.group_name_changed());
         QCOMPARE(fixture.settings_file(), before);
 
         QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
@@ -213,7 +212,7 @@ class MainFormJumpTest : public QObject {
         QCOMPARE(seen.items.size(), 50);
         QCOMPARE(seen.items[0], QStringLiteral("Group = 1"));
         QVERIFY(!seen.preselected);
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 30);
+        QCOMPARE(form.first_group(), 30);
     }
 };
 

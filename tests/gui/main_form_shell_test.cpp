@@ -131,7 +131,7 @@ class MainFormShellTest : public QObject {
         QCOMPARE(fixture.prompter.asked.back().text,
                  std::string("OK, all all button definition files have been renamed ! "));
         QCOMPARE(form.BitBtn[0]->text(), QStringLiteral("Converted"));
-        QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
+        QTRY_VERIFY(!form.starting_up());
     }
 
     // A No keeps the start-up waiting for the rest of the run: the window is never minimised
@@ -151,7 +151,7 @@ class MainFormShellTest : public QObject {
         QTRY_COMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QVERIFY(activate_again(form, from_own_window));
         QTest::qWait(100);
-        QVERIFY(form.Application_Is_Starting_Up_CheckBox);
+        QVERIFY(form.starting_up());
         QVERIFY(!form.isMinimized());
         QVERIFY(fixture.dir.exists("Button2.mem"));
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
@@ -169,7 +169,7 @@ class MainFormShellTest : public QObject {
         MainFormFixture fixture;
         fixture.prompter.answers = {MessageButton::No};
         TMainForm1& form = fixture.start();
-        QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
+        QTRY_VERIFY(!form.starting_up());
         fixture.dir.write("Button2.mem", "two");
         QVERIFY(activate_again(form, from_own_window));
         QTest::qWait(20);

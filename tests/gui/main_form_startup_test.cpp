@@ -45,7 +45,7 @@ class MainFormStartupTest : public QObject {
         QCOMPARE(form.pos(), QPoint(100, 100));
         QCOMPARE(form.client_width(), 305);
         QCOMPARE(form.outer_height(), 419);
-        QCOMPARE(form.Button_Group_SpinEdit.value(), 1);
+        QCOMPARE(form.first_group(), 1);
         QVERIFY(!form.isMaximized());
         QVERIFY(!form.Always_on_Top_Option->isChecked());
         QVERIFY(!form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -59,7 +59,7 @@ class MainFormStartupTest : public QObject {
         QCOMPARE(font.pointSize(), 10);
         QVERIFY(font.bold());
         QCOMPARE(zd::grid_font_of(*form.grid_button(1)).colour, QColor(0, 0, 128));
-        QCOMPARE(form.FontDialog1.font, font);
+        QCOMPARE(form.kept_font().font, font);
         QCOMPARE(form.Button_Group_Name_Edit->font(), font);
     }
 
@@ -76,11 +76,11 @@ class MainFormStartupTest : public QObject {
                  "window_Height=" + std::to_string(361 + menu_height)}));
         TMainForm1& form = fixture.start();
         QCOMPARE(form.client_height(), 361);
-        QCOMPARE(QString::fromStdString(form.sizing().Scaling_ListBox.at(0)),
+        QCOMPARE(QString::fromStdString(form.sizing().snapshot().at(0)),
                  QStringLiteral("723 361 W/H Mainform1"));
-        QCOMPARE(QString::fromStdString(form.sizing().Scaling_ListBox.at(9)),
+        QCOMPARE(QString::fromStdString(form.sizing().snapshot().at(9)),
                  QStringLiteral("4 175 28 22 10 BitBtn1"));
-        QCOMPARE(form.sizing().Scaling_ListBox.size(), std::size_t{69});
+        QCOMPARE(form.sizing().snapshot().size(), std::size_t{69});
         QCOMPARE(form.grid_button(60)->geometry(), QRect(544, 336, 175, 22));
     }
 
@@ -142,7 +142,7 @@ class MainFormStartupTest : public QObject {
                 : "View_15_Buttons_Option=0\r\n" + view.toStdString() + "=1";
         MainFormFixture fixture(ini({view_key, "Button_Group_SpinEdit=" + std::to_string(stored)}));
         TMainForm1& form = fixture.start();
-        QCOMPARE(form.Button_Group_SpinEdit.value(), group);
+        QCOMPARE(form.first_group(), group);
         QCOMPARE(form.Next_Button_Group_SpeedButton->isEnabled(), next_enabled);
         QCOMPARE(form.Last_Button_Group_SpeedButton->isEnabled(), next_enabled);
         QCOMPARE(form.Previous_Button_Group_SpeedButton->isEnabled(), previous_enabled);
@@ -315,6 +315,12 @@ class MainFormStartupTest : public QObject {
             "  UPPERCASE Clipboard Text|UPPERCASE_Clipboard_Text_Option",
             "  Lowercase Clipboard Text|lowercase_Clipboard_Text_Option",
             "  Titlecase Clipboard Text|Titlecase_Clipboard_Text_Option",
+            "&Tools|Tools1",
+            "  &Find Snippet ...|Find_Snippet_Option",
+            "-",
+            "  &Global Hotkey ...|Global_Hotkey_Option",
+            "  &Paste after Button Press|Paste_After_Button_Press_Option",
+            "  Paste &Keystroke|Paste_Keystroke_Option",
             "&Help|HelpMenu",
             "  &View Readme file|View_Readme_file_Option",
             "  View &Shareware Catalog|View_Shareware_Catalog_Option",
@@ -335,20 +341,20 @@ class MainFormStartupTest : public QObject {
     void start_up_minimise_happens_once_after_the_first_show() {
         MainFormFixture fixture(ini({"Minimise_Application_On_StartUp_Option=1"}));
         TMainForm1& form = fixture.start();
-        QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
+        QTRY_VERIFY(!form.starting_up());
         QVERIFY(form.isMinimized());
-        QVERIFY(!form.Timer1.isActive());
+        QVERIFY(!form.start_up_timer_running());
 
         form.showNormal();
         form.FormActivate();
-        QVERIFY(!form.Timer1.isActive());
+        QVERIFY(!form.start_up_timer_running());
         QVERIFY(!form.isMinimized());
     }
 
     void start_up_without_the_option_does_not_minimise() {
         MainFormFixture fixture;
         TMainForm1& form = fixture.start();
-        QTRY_VERIFY(!form.Application_Is_Starting_Up_CheckBox);
+        QTRY_VERIFY(!form.starting_up());
         QVERIFY(!form.isMinimized());
     }
 };

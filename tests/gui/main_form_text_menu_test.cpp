@@ -97,7 +97,7 @@ class MainFormTextMenuTest : public QObject {
         action->trigger();
         QCOMPARE(clipboard().text(), after);
         // The work buffer keeps the result, with the program's own line breaks.
-        QCOMPARE(form.Work_Memo, zd::to_utf8(QString(after).replace(kPlatformBreak, "\r\n")));
+        QCOMPARE(form.work_text(), zd::to_utf8(QString(after).replace(kPlatformBreak, "\r\n")));
         QVERIFY(fixture.modal_ui.errors.isEmpty());
         QVERIFY(fixture.prompter.asked.empty());
     }
@@ -117,6 +117,9 @@ class MainFormTextMenuTest : public QObject {
         QFETCH(QString, content);
         MainFormFixture fixture;
         TMainForm1& form = fixture.start();
+        clipboard().setText(QStringLiteral("an earlier result"));
+        command(form, name)->trigger();
+        QVERIFY(!form.work_text().empty());
         if (content == "picture") {
             clipboard().setImage(red_picture());
         } else if (content == "empty text") {
@@ -126,7 +129,6 @@ class MainFormTextMenuTest : public QObject {
         } else {
             clipboard().clear();
         }
-        form.Work_Memo = "an earlier result";
         int writes = 0;
         const ClipboardWatch watch([&writes] { ++writes; });
         command(form, name)->trigger();
@@ -135,7 +137,7 @@ class MainFormTextMenuTest : public QObject {
         const QMimeData* held = clipboard().mimeData();
         QCOMPARE(held != nullptr && held->hasImage(), content == "picture");
         QCOMPARE(held != nullptr && held->hasText(), content == "empty text");
-        QCOMPARE(form.Work_Memo, std::string());
+        QCOMPARE(form.work_text(), std::string());
         QVERIFY(fixture.modal_ui.errors.isEmpty());
     }
 

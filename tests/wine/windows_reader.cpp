@@ -2,7 +2,11 @@
 // and prints it as UTF-8 exactly as read:
 //   windows_reader profile FILE SECTION KEY   the value GetPrivateProfileStringW gives
 //   windows_reader clipboard                  the clipboard's Unicode text
-// Exit status 2 when there is nothing to print (no such key, no text on the clipboard).
+//   windows_reader window TITLE               the state of the top-level window of that title
+//                                             as Windows sees it: "minimised" or "shown", then
+//                                             " foreground" when it is the foreground window
+// Exit status 2 when there is nothing to print (no such key, no text on the clipboard, no such
+// window).
 #include <windows.h>
 
 #include <cstdio>
@@ -63,6 +67,18 @@ int print_clipboard_text() {
     return status;
 }
 
+int print_window_state(const wchar_t* title) {
+    HWND window = ::FindWindowW(nullptr, title);
+    if (window == nullptr) {
+        return 2;
+    }
+    std::wstring state = ::IsIconic(window) != 0 ? L"minimised" : L"shown";
+    if (::GetForegroundWindow() == window) {
+        state += L" foreground";
+    }
+    return print_utf8(state) ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -73,7 +89,12 @@ int wmain(int argc, wchar_t* argv[]) {
     if (command == L"clipboard" && argc == 2) {
         return print_clipboard_text();
     }
-    std::fputs("usage: windows_reader profile FILE SECTION KEY | windows_reader clipboard\n",
-               stderr);
+    if (command == L"window" && argc == 3) {
+        return print_window_state(argv[2]);
+    }
+    std::fputs(
+        "usage: windows_reader profile FILE SECTION KEY | windows_reader clipboard | "
+        "windows_reader window TITLE\n",
+        stderr);
     return 1;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zd {
+
+// Text as a search compares it: ASCII letters in lower case, the accented Latin letters
+// (Latin-1 and Latin Extended-A) as their base letters ("É" and "é" as "e", "ß" as "ss",
+// "Œ" as "oe"), combining accents dropped, a no-break space as a space. Every other character
+// stays as it is, so a search for it still finds it. Bytes that are not UTF-8 stay as they
+// are.
+std::string fold_for_search(std::string_view utf8);
+
+// Whether a byte of folded text separates words: the ASCII spaces and line breaks.
+constexpr bool is_search_space(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The folded words of a typed query, each once, in the order typed.
+std::vector<std::string> search_words(std::string_view query);
+
+}  // namespace zd
