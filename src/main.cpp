@@ -7,7 +7,6 @@
 #include "gui/main_form.h"
 #include "gui/modal_ui.h"
 #include "gui/program_icon.h"
-#include "gui/program_windows.h"
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
 #include "gui/window_positions.h"
@@ -57,7 +56,6 @@ int main(int argc, char* argv[]) {
                               modal_ui, launcher, system_info, registry, file_system,
                               zd::kHostSystem, zd::auto_run_key_path(),
                               zd::platform_reports_window_positions()});
-    zd::create_program_windows(main_form);
     prompter.set_parent(&main_form);
     // Log-out, shut-down and termination signals close the window with nobody at the screen
     // to answer a question.

@@ -150,8 +150,7 @@ class TMainForm1 final : public QMainWindow {
     QString caption_of(int index) const;
     std::filesystem::path settings_path() const;
     const MainFormContext& context() const { return context_; }
-    void set_program_windows(const ProgramWindows& windows) { windows_ = windows; }
-    const ProgramWindows& program_windows() const { return windows_; }
+    ProgramWindows& program_windows() { return windows_; }
     const WindowSizing& sizing() const { return sizing_; }
     // Read-only views of the state below, which only the window's own actions change.
     bool starting_up() const { return Application_Is_Starting_Up_CheckBox; }
@@ -286,7 +285,7 @@ class TMainForm1 final : public QMainWindow {
 
     MainFormContext context_;
     LegacyMigrationState legacy_migration_;
-    ProgramWindows windows_;
+    ProgramWindows windows_{*this};
     bool shown_once_ = false;
     bool closing_unattended_ = false;
     bool close_in_progress_ = false;

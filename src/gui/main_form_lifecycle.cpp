@@ -15,7 +15,6 @@
 #include "core/button_store.h"
 #include "core/ini_file.h"
 #include "core/settings_keys.h"
-#include "gui/about_box.h"
 #include "gui/main_form.h"
 #include "gui/main_form_guard.h"
 #include "gui/qt_text.h"
@@ -69,11 +68,6 @@ void TMainForm1::FormShow() {
 
     const QString title = to_qstring(kApplicationTitle);
     setWindowTitle(title);
-    if (TAboutBox* about = windows_.about_box) {
-        about->setWindowTitle(to_qstring(kAboutBoxCaption));
-        about->Product_Name_Label->setText(to_qstring(kProductName));
-        about->Set_About_Box_Texts();
-    }
 
     Apply_Startup_Show_Command();
     if (maximise) {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QWindow>
 
 #include "core/ini_file.h"
+#include "gui/program_windows.h"
 #include "main_form_fixture.h"
 
 using zd::TMainForm1;
@@ -352,6 +354,39 @@ class MainFormStartupTest : public QObject {
         TMainForm1& form = fixture.start();
         QTRY_VERIFY(!form.starting_up());
         QVERIFY(!form.isMinimized());
+    }
+
+    // The dialogs cost the start as much as the main window itself: none is built until the
+    // user opens it, then the same one serves every later use.
+    void dialogs_are_built_on_first_use_and_kept() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        QVERIFY(form.findChildren<QDialog*>().isEmpty());
+
+        QDialog* opened = nullptr;
+        const auto note_opened = [&opened](QDialog& dialog) {
+            opened = &dialog;
+            return 0;
+        };
+        fixture.modal_ui.dialogs.push_back(note_opened);
+        form.AboutOption->trigger();
+        zd::ProgramWindows& windows = form.program_windows();
+        QCOMPARE(opened, &windows.about_box());
+        fixture.modal_ui.dialogs.push_back(note_opened);
+        form.AboutOption->trigger();
+        QCOMPARE(opened, &windows.about_box());
+
+        const QList<QDialog*> built{&windows.about_box(), &windows.dont_show_again(),
+                                    &windows.item_select(), &windows.button_setup()};
+        QCOMPARE(form.findChildren<QDialog*>(Qt::FindDirectChildrenOnly).size(), built.size());
+        for (QDialog* dialog : built) {
+            QCOMPARE(dialog->parentWidget(), &form);
+            QVERIFY(dialog->isWindow());
+            QVERIFY(!dialog->isVisible());
+        }
+        QCOMPARE(&windows.dont_show_again(), built[1]);
+        QCOMPARE(&windows.item_select(), built[2]);
+        QCOMPARE(&windows.button_setup(), built[3]);
     }
 };
 
