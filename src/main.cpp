@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "core/atomic_file.h"
 #include "gui/bring_to_front.h"
@@ -27,7 +28,6 @@
 // NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(zd::program_icon());
     QGuiApplication::setDesktopFileName(QStringLiteral("zadudeded"));
 
     const QFileInfo executable(QApplication::applicationFilePath());
@@ -71,5 +71,8 @@ int main(int argc, char* argv[]) {
     }
 
     main_form.show();
+    // Decoding the icon's six pictures and handing them to the window system waits for the
+    // loop's first turn, which sends the window to the screen first.
+    QTimer::singleShot(0, &main_form, [] { QApplication::setWindowIcon(zd::program_icon()); });
     return QApplication::exec();
 }

@@ -255,7 +255,7 @@ class TMainForm1 final : public QMainWindow {
     std::array<QLabel*, 3> group_name_labels() const;
     void set_caption(int index, const QString& caption);
     void apply_font_to_grid(const GridFont& font);
-    void read_start_settings(bool& maximise);
+    void read_start_settings(const IniFile& settings, bool& maximise);
     static std::span<const SettingRow> setting_rows();
     StoredWindow read_window_settings(const IniFile& file);
     void write_window_settings(IniFile& file, const StoredWindow& stored) const;
@@ -295,6 +295,8 @@ class TMainForm1 final : public QMainWindow {
     bool focus_is_on_main_window_ = false;
     bool focus_is_in_program_ = false;
     bool focus_came_from_own_window_ = false;
+    // While the start-up runs, the settings file as it read it once for all of its steps.
+    const IniFile* start_settings_ = nullptr;
     bool text_command_running_ = false;
     // The outer position the start gave the window, which is what is kept where the window
     // cannot learn its own.

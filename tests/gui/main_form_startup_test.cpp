@@ -6,14 +6,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
+#include "core/atomic_file.h"
 #include "core/ini_file.h"
 #include "gui/program_windows.h"
 #include "main_form_fixture.h"
+#include "platform/regular_file_opener.h"
 
 using zd::TMainForm1;
 using zd::testing::ini;
@@ -354,6 +357,29 @@ class MainFormStartupTest : public QObject {
         TMainForm1& form = fixture.start();
         QTRY_VERIFY(!form.starting_up());
         QVERIFY(!form.isMinimized());
+    }
+
+    // Each step of the start that needs the settings (the options, the view, the captions, the
+    // font) takes them from one reading of the file.
+    void the_start_reads_the_settings_file_once() {
+        MainFormFixture fixture(ini({"View_60_Buttons_Option=1", "Button_Group_SpinEdit=3",
+                                     "Button31_Caption=Thirty-one", "Font.Size=12"}));
+        static int settings_reads = 0;
+        settings_reads = 0;
+        zd::use_regular_file_opener([](const std::filesystem::path& file) {
+            settings_reads += file.filename() == "plet.ini" ? 1 : 0;
+            return zd::open_regular_file_for_reading(file);
+        });
+        const auto restore =
+            qScopeGuard([] { zd::use_regular_file_opener(zd::open_regular_file_for_reading); });
+        TMainForm1& form = fixture.start();
+        QCOMPARE(settings_reads, 1);
+        QCOMPARE(form.column_count(), 4);
+        QCOMPARE(form.caption_of(1), QStringLiteral("Thirty-one"));
+        QCOMPARE(form.FontDialog1.font.pointSize(), 12);
+
+        form.Next_Button_Group_SpeedButtonClick();
+        QCOMPARE(settings_reads, 2);
     }
 
     // The dialogs cost the start as much as the main window itself: none is built until the
