@@ -14,6 +14,10 @@
 
 #include "core/atomic_file.h"
 #include "core/ini_file.h"
+#include "gui/about_box.h"
+#include "gui/button_setup_form.h"
+#include "gui/dialog_dont_show_again_form.h"
+#include "gui/dialog_item_select_form.h"
 #include "gui/program_windows.h"
 #include "main_form_fixture.h"
 #include "platform/regular_file_opener.h"
@@ -362,8 +366,9 @@ class MainFormStartupTest : public QObject {
     // Each step of the start that needs the settings (the options, the view, the captions, the
     // font) takes them from one reading of the file.
     void the_start_reads_the_settings_file_once() {
-        MainFormFixture fixture(ini({"View_60_Buttons_Option=1", "Button_Group_SpinEdit=3",
-                                     "Button31_Caption=Thirty-one", "Font.Size=12"}));
+        MainFormFixture fixture(
+            ini({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1", "Button_Group_SpinEdit=3",
+                 "Button31_Caption=Thirty-one", "Font.Size=12"}));
         static int settings_reads = 0;
         settings_reads = 0;
         zd::use_regular_file_opener([](const std::filesystem::path& file) {
