@@ -12,6 +12,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build=${1:-}
+starts=${STARTS:-9}
+[ "$starts" -ge 7 ] || { echo "STARTS must be at least 7 for a median" >&2; exit 2; }
 if [[ -z $build ]]; then
     (cd "$root" && cmake --preset bench >/dev/null &&
         cmake --build --preset bench --target plet startup_floor startup_probe >/dev/null)
@@ -20,11 +22,9 @@ fi
 program=$build/src/gui/plet
 floor=$build/bench/startup_floor
 probe=$build/bench/startup_probe
-starts=${STARTS:-9}
 for file in "$program" "$floor" "$probe"; do
     [ -x "$file" ] || { echo "$file is missing: build it first" >&2; exit 2; }
 done
-[ "$starts" -ge 7 ] || { echo "STARTS must be at least 7 for a median" >&2; exit 2; }
 
 source "$root/tests/e2e/lib.sh" "$program"
 e2e_start_x

@@ -26,6 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kMapDeadline = std::chrono::seconds(30);
 constexpr auto kSettleDeadline = std::chrono::seconds(10);
+constexpr auto kEndDeadline = std::chrono::seconds(10);
 constexpr auto kSettleLook = std::chrono::milliseconds(50);
 // Processor time that stands still this many looks in a row: the event loop is idle.
 constexpr int kStillLooks = 6;
@@ -133,6 +134,21 @@ void wait_until_settled(pid_t pid) {
     }
 }
 
+// Asks the program to end as a log-out would; one that does not end in time is killed.
+void end(pid_t pid) {
+    kill(pid, SIGTERM);
+    const auto deadline = Clock::now() + kEndDeadline;
+    while (waitpid(pid, nullptr, WNOHANG) != pid) {
+        if (Clock::now() >= deadline) {
+            std::fprintf(stderr, "startup_probe: the program did not end on SIGTERM: killed\n");
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(kSettleLook);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -164,8 +180,7 @@ int main(int argc, char* argv[]) {
     }
     wait_until_settled(pid);
     const long resident = resident_kilobytes(pid);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    end(pid);
     std::printf("%.1f %.1f %ld\n", std::chrono::duration<double, std::milli>(elapsed).count(),
                 processor_ms, resident);
     xcb_disconnect(connection);
