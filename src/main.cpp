@@ -70,9 +70,10 @@ int main(int argc, char* argv[]) {
         zd::bring_to_front_when_touched(main_form, folder_lock.file());
     }
 
-    main_form.show();
     // Decoding the icon's six pictures and handing them to the window system waits for the
-    // loop's first turn, which sends the window to the screen first.
+    // loop's first turn, which sends the window to the screen first; a question the start asks
+    // runs that loop too, so its box gets the icon as well.
     QTimer::singleShot(0, &main_form, [] { QApplication::setWindowIcon(zd::program_icon()); });
+    main_form.show();
     return QApplication::exec();
 }
