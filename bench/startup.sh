@@ -11,6 +11,7 @@
 #   without a directory the bench preset is configured and built into build/bench
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/install-deps.sh)" >&2; exit 2; }
 build=${1:-}
 starts=${STARTS:-9}
 [ "$starts" -ge 7 ] || { echo "STARTS must be at least 7 for a median" >&2; exit 2; }
