@@ -381,7 +381,7 @@ class MainFormStartupTest : public QObject {
         QCOMPARE(settings_reads, 1);
         QCOMPARE(form.column_count(), 4);
         QCOMPARE(form.caption_of(1), QStringLiteral("Thirty-one"));
-        QCOMPARE(form.FontDialog1.font.pointSize(), 12);
+        QCOMPARE(form.kept_font().font.pointSize(), 12);
 
         form.Next_Button_Group_SpeedButtonClick();
         QCOMPARE(settings_reads, 2);
