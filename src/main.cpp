@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <iostream>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "gui/main_form.h"
 #include "gui/modal_ui.h"
 #include "gui/program_icon.h"
-#include "gui/program_windows.h"
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
 #include "gui/window_positions.h"
@@ -34,7 +34,6 @@
 // NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(zd::program_icon());
     QGuiApplication::setDesktopFileName(QStringLiteral("zadudeded"));
 
     const QFileInfo executable(QApplication::applicationFilePath());
@@ -77,7 +76,6 @@ int main(int argc, char* argv[]) {
                               system_info, registry, file_system, zd::kHostSystem,
                               zd::auto_run_key_path(), global_hotkey, foreign_window_paste,
                               zd::platform_reports_window_positions()});
-    zd::create_program_windows(main_form);
     prompter.set_parent(&main_form);
     // Log-out, shut-down and termination signals close the window with nobody at the screen
     // to answer a question.
@@ -92,6 +90,10 @@ int main(int argc, char* argv[]) {
         zd::bring_to_front_when_touched(main_form, folder_lock.file());
     }
 
+    // Decoding the icon's six pictures and handing them to the window system waits for the
+    // loop's first turn, which sends the window to the screen first; a question the start asks
+    // runs that loop too, so its box gets the icon as well.
+    QTimer::singleShot(0, &main_form, [] { QApplication::setWindowIcon(zd::program_icon()); });
     main_form.show();
     return QApplication::exec();
 }

@@ -159,8 +159,7 @@ class TMainForm1 final : public QMainWindow {
     QString caption_of(int index) const;
     std::filesystem::path settings_path() const;
     const MainFormContext& context() const { return context_; }
-    void set_program_windows(const ProgramWindows& windows) { windows_ = windows; }
-    const ProgramWindows& program_windows() const { return windows_; }
+    ProgramWindows& program_windows() { return windows_; }
     const WindowSizing& sizing() const { return sizing_; }
     // Read-only views of the state below, which only the window's own actions change.
     bool starting_up() const { return Application_Is_Starting_Up_CheckBox; }
@@ -271,7 +270,7 @@ class TMainForm1 final : public QMainWindow {
     std::array<QLabel*, 3> group_name_labels() const;
     void set_caption(int index, const QString& caption);
     void apply_font_to_grid(const GridFont& font);
-    void read_start_settings(bool& maximise);
+    void read_start_settings(const IniFile& settings, bool& maximise);
     static std::span<const SettingRow> setting_rows();
     static std::span<const TextSettingRow> text_setting_rows();
     StoredWindow read_window_settings(const IniFile& file);
@@ -313,7 +312,7 @@ class TMainForm1 final : public QMainWindow {
 
     MainFormContext context_;
     LegacyMigrationState legacy_migration_;
-    ProgramWindows windows_;
+    ProgramWindows windows_{*this};
     bool shown_once_ = false;
     bool closing_unattended_ = false;
     bool close_in_progress_ = false;
@@ -323,6 +322,8 @@ class TMainForm1 final : public QMainWindow {
     bool focus_is_on_main_window_ = false;
     bool focus_is_in_program_ = false;
     bool focus_came_from_own_window_ = false;
+    // While the start-up runs, the settings file as it read it once for all of its steps.
+    const IniFile* start_settings_ = nullptr;
     bool text_command_running_ = false;
     // The outer position the start gave the window, which is what is kept where the window
     // cannot learn its own.

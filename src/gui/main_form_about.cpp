@@ -5,7 +5,7 @@
 namespace zd {
 
 void TMainForm1::AboutOptionClick() {
-    context_.modal_ui.exec(*windows_.about_box);
+    context_.modal_ui.exec(windows_.about_box());
 }
 
 }  // namespace zd

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <optional>
 
 #include "core/button_store.h"
 #include "core/ini_file.h"
@@ -46,7 +47,10 @@ void TMainForm1::Refresh_Button_Grid() {
     First_Button_Group_SpeedButton->setEnabled(paging.first_and_previous_enabled);
 
     const int first = Button_Group_SpinEdit.value();
-    const IniFile settings = IniFile::open(settings_path());
+    std::optional<IniFile> opened;
+    const IniFile& settings = start_settings_ != nullptr
+                                  ? *start_settings_
+                                  : opened.emplace(IniFile::open(settings_path()));
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < kButtonsPerGroup; ++row) {
             const int slot = slot_at(first, column, row);

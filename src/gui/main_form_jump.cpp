@@ -26,7 +26,7 @@ void TMainForm1::Jump_To_Button_Group_OptionClick() {
 // A typed group name is not stored first: a jump replaces it with the new group's stored
 // name, and a cancelled jump leaves it to the next paging command.
 void TMainForm1::Button_Group_Name_EditDblClick() {
-    TDialog_Item_Select_Form& dialog = *program_windows().item_select;
+    TDialog_Item_Select_Form& dialog = program_windows().item_select();
     dialog.setWindowTitle(QString::fromLatin1(kJumpDialogTitle));
     dialog.Item_ListBox->clear();
     for (const std::string& line : group_jump_list(IniFile::open(settings_path()))) {

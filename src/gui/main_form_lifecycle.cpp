@@ -15,7 +15,6 @@
 #include "core/button_store.h"
 #include "core/ini_file.h"
 #include "core/settings_keys.h"
-#include "gui/about_box.h"
 #include "gui/main_form.h"
 #include "gui/main_form_guard.h"
 #include "gui/qt_text.h"
@@ -52,15 +51,17 @@ void TMainForm1::FormShow() {
         set_caption(index, QString());
     }
 
+    const IniFile settings = IniFile::open(settings_path());
+    const QScopedValueRollback<const IniFile*> read_once(start_settings_, &settings);
     bool maximise = false;
-    read_start_settings(maximise);
+    read_start_settings(settings, maximise);
 
     Refresh_Button_Grid();
 
     const GridFont designed = grid_font_of(*grid_button(1));
     ButtonFont font = to_button_font(designed);
-    Load_Button_Font_Settings(font, IniFile::open(settings_path()), settings::kSection, font.colour,
-                              font.name, font.size_points);
+    Load_Button_Font_Settings(font, settings, settings::kSection, font.colour, font.name,
+                              font.size_points);
     apply_font_to_grid(to_grid_font(font));
     FontDialog1 = to_grid_font(font);
 
@@ -69,11 +70,6 @@ void TMainForm1::FormShow() {
 
     const QString title = to_qstring(kApplicationTitle);
     setWindowTitle(title);
-    if (TAboutBox* about = windows_.about_box) {
-        about->setWindowTitle(to_qstring(kAboutBoxCaption));
-        about->Product_Name_Label->setText(to_qstring(kProductName));
-        about->Set_About_Box_Texts();
-    }
 
     Apply_Startup_Show_Command();
     if (maximise) {

@@ -96,7 +96,7 @@ bool TMainForm1::show_mode_notice(ArrangementMode mode) {
     for (const std::string& line : notice.lines) {
         lines << to_qstring(line);
     }
-    TDialog_Dont_Show_Again_Form& dialog = *windows_.dont_show_again;
+    TDialog_Dont_Show_Again_Form& dialog = windows_.dont_show_again();
     dialog.prepare(to_qstring(notice.title), lines);
     context_.modal_ui.exec(dialog);
     return dialog.dont_show_again();

@@ -155,8 +155,8 @@ void TMainForm1::write_window_settings(IniFile& file, const StoredWindow& stored
     }
 }
 
-void TMainForm1::read_start_settings(bool& maximise) {
-    const StoredWindow stored = read_window_settings(IniFile::open(settings_path()));
+void TMainForm1::read_start_settings(const IniFile& settings, bool& maximise) {
+    const StoredWindow stored = read_window_settings(settings);
     const auto checked = [&stored](GridView view) {
         return std::ranges::find(stored.checked_views, view) != stored.checked_views.end();
     };

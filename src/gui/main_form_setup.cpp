@@ -36,7 +36,7 @@ class TextTooLargeToEditRelease {
 
 void TMainForm1::Setup_Button_Click_Handler_ButtonClick(QPushButton* sender) {
     const ButtonPlace place = place_of(*sender);
-    TButton_Setup_Form& setup = *windows_.button_setup;
+    TButton_Setup_Form& setup = windows_.button_setup();
     setup.Button_Label_Edit->clear();
     setup.Button_Lines_Memo->clear();
     sender->setFocus();

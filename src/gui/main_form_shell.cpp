@@ -45,9 +45,7 @@ void TMainForm1::View_Readme_file_OptionClick() {
 
 void TMainForm1::View_Shareware_Catalog_OptionClick() {
     // The catalogue message names the product as the About box shows it.
-    const TAboutBox* about = windows_.about_box;
-    const std::string product = about != nullptr ? to_utf8(about->Product_Name_Label->text())
-                                                 : std::string(kApplicationTitle);
+    const std::string product = to_utf8(windows_.about_box().Product_Name_Label->text());
     Show_Catalog_File({context_.launcher, context_.prompter, context_.host}, executable_path(),
                       product);
 }

@@ -1,23 +1,49 @@
 #include "gui/program_windows.h"
 
+#include <QLabel>
+
+#include "core/about_texts.h"
 #include "gui/about_box.h"
 #include "gui/button_setup_form.h"
 #include "gui/dialog_dont_show_again_form.h"
 #include "gui/dialog_item_select_form.h"
 #include "gui/main_form.h"
+#include "gui/qt_text.h"
 
 namespace zd {
 
-void create_program_windows(TMainForm1& main_form) {
-    ProgramWindows windows;
-    const MainFormContext& context = main_form.context();
-    windows.about_box = new TAboutBox(
-        &main_form, {context.launcher, context.system_info, context.executable_file_name});
-    windows.dont_show_again = new TDialog_Dont_Show_Again_Form(&main_form);
-    windows.item_select = new TDialog_Item_Select_Form(context.prompter, &main_form);
-    windows.button_setup = new TButton_Setup_Form(&main_form, main_form.context().prompter,
-                                                  main_form.context().modal_ui);
-    main_form.set_program_windows(windows);
+TAboutBox& ProgramWindows::about_box() {
+    if (about_box_ == nullptr) {
+        const MainFormContext& context = main_form_.context();
+        about_box_ = new TAboutBox(
+            &main_form_, {context.launcher, context.system_info, context.executable_file_name});
+        about_box_->setWindowTitle(to_qstring(kAboutBoxCaption));
+        about_box_->Product_Name_Label->setText(to_qstring(kProductName));
+        about_box_->Set_About_Box_Texts();
+    }
+    return *about_box_;
+}
+
+TDialog_Dont_Show_Again_Form& ProgramWindows::dont_show_again() {
+    if (dont_show_again_ == nullptr) {
+        dont_show_again_ = new TDialog_Dont_Show_Again_Form(&main_form_);
+    }
+    return *dont_show_again_;
+}
+
+TDialog_Item_Select_Form& ProgramWindows::item_select() {
+    if (item_select_ == nullptr) {
+        item_select_ = new TDialog_Item_Select_Form(main_form_.context().prompter, &main_form_);
+    }
+    return *item_select_;
+}
+
+TButton_Setup_Form& ProgramWindows::button_setup() {
+    if (button_setup_ == nullptr) {
+        const MainFormContext& context = main_form_.context();
+        button_setup_ = new TButton_Setup_Form(&main_form_, context.prompter, context.modal_ui);
+    }
+    return *button_setup_;
 }
 
 }  // namespace zd

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 namespace zd {
 
 class TMainForm1;
@@ -10,17 +8,27 @@ class TDialog_Dont_Show_Again_Form;
 class TDialog_Item_Select_Form;
 class TButton_Setup_Form;
 
-// The windows the program creates at start after the main window, in this order, kept for the
-// whole run. Each is a child of the main window, so it goes when the main window goes.
-struct ProgramWindows {
-    TAboutBox* about_box = nullptr;
-    TDialog_Dont_Show_Again_Form* dont_show_again = nullptr;
-    TDialog_Item_Select_Form* item_select = nullptr;
-    TButton_Setup_Form* button_setup = nullptr;
-};
+// The windows the program opens over the main window: the About box, the don't-show-again
+// dialog, the item-select dialog and the set-up dialog. Each is built the first time it is
+// asked for, not at start (most runs open none of them, and building them would hold back the
+// main window), and kept for the rest of the run as a child of the main window, so it goes
+// when the main window goes.
+class ProgramWindows {
+  public:
+    explicit ProgramWindows(TMainForm1& main_form) : main_form_(main_form) {}
 
-// Creates the About box, the don't-show-again dialog, the item-select dialog and the set-up
-// dialog, in that order, and hands them to the main window.
-void create_program_windows(TMainForm1& main_form);
+    // Filled with the product's texts as it is built.
+    TAboutBox& about_box();
+    TDialog_Dont_Show_Again_Form& dont_show_again();
+    TDialog_Item_Select_Form& item_select();
+    TButton_Setup_Form& button_setup();
+
+  private:
+    TMainForm1& main_form_;
+    TAboutBox* about_box_ = nullptr;
+    TDialog_Dont_Show_Again_Form* dont_show_again_ = nullptr;
+    TDialog_Item_Select_Form* item_select_ = nullptr;
+    TButton_Setup_Form* button_setup_ = nullptr;
+};
 
 }  // namespace zd

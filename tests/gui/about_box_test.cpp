@@ -287,11 +287,10 @@ class AboutBoxTest : public QObject {
         QVERIFY(fixture.opened().empty());
     }
 
-    void the_help_menu_shows_the_box_filled_at_start() {
+    void the_help_menu_shows_the_box_filled_when_built() {
         MainFormFixture fixture;
         zd::TMainForm1& form = fixture.start();
-        TAboutBox* box = form.program_windows().about_box;
-        QVERIFY(box != nullptr);
+        TAboutBox* box = &form.program_windows().about_box();
         QCOMPARE(form.findChildren<QDialog*>(Qt::FindDirectChildrenOnly).value(0), box);
         QCOMPARE(box->parentWidget(), &form);
         QCOMPARE(box->windowTitle(), QStringLiteral("About Zadudeded v5.0F ..."));

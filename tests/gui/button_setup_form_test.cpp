@@ -114,11 +114,10 @@ class ButtonSetupFormTest : public QObject {
         QVERIFY(!form.CancelBtn->isDefault());
     }
 
-    void it_is_the_last_window_created_at_start() {
+    void it_is_a_hidden_window_of_the_main_window() {
         zd::testing::MainFormFixture fixture;
         zd::TMainForm1& main_form = fixture.start();
-        TButton_Setup_Form* setup = main_form.program_windows().button_setup;
-        QVERIFY(setup != nullptr);
+        TButton_Setup_Form* setup = &main_form.program_windows().button_setup();
         QCOMPARE(setup->parent(), &main_form);
         QVERIFY(setup->isWindow());
         QVERIFY(!setup->isVisible());

@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "core/atomic_file.h"
-#include "gui/program_windows.h"
 #include "platform/regular_file_opener.h"
 
 namespace zd::testing {
@@ -24,7 +23,6 @@ TMainForm1& MainFormFixture::start() {
         dir.path(), data_directory, std::string(kTestExecutableName), prompter, modal_ui, launcher,
         system_info, registry, file_system, HostSystem::Windows, std::string(kTestRunKeyPath),
         global_hotkey, foreign_window_paste, window_positions_known});
-    create_program_windows(*form_);
     form_->show();
     QTest::qWait(0);
     return *form_;

@@ -1,17 +1,26 @@
 #include <QAction>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
+#include "core/atomic_file.h"
 #include "core/ini_file.h"
+#include "gui/about_box.h"
+#include "gui/button_setup_form.h"
+#include "gui/dialog_dont_show_again_form.h"
+#include "gui/dialog_item_select_form.h"
+#include "gui/program_windows.h"
 #include "main_form_fixture.h"
+#include "platform/regular_file_opener.h"
 
 using zd::TMainForm1;
 using zd::testing::ini;
@@ -356,6 +365,63 @@ class MainFormStartupTest : public QObject {
         TMainForm1& form = fixture.start();
         QTRY_VERIFY(!form.starting_up());
         QVERIFY(!form.isMinimized());
+    }
+
+    // Each step of the start that needs the settings (the options, the view, the captions, the
+    // font) takes them from one reading of the file.
+    void the_start_reads_the_settings_file_once() {
+        MainFormFixture fixture(
+            ini({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1", "Button_Group_SpinEdit=3",
+                 "Button31_Caption=Thirty-one", "Font.Size=12"}));
+        static int settings_reads = 0;
+        settings_reads = 0;
+        zd::use_regular_file_opener([](const std::filesystem::path& file) {
+            settings_reads += file.filename() == "plet.ini" ? 1 : 0;
+            return zd::open_regular_file_for_reading(file);
+        });
+        const auto restore =
+            qScopeGuard([] { zd::use_regular_file_opener(zd::open_regular_file_for_reading); });
+        TMainForm1& form = fixture.start();
+        QCOMPARE(settings_reads, 1);
+        QCOMPARE(form.column_count(), 4);
+        QCOMPARE(form.caption_of(1), QStringLiteral("Thirty-one"));
+        QCOMPARE(form.kept_font().font.pointSize(), 12);
+
+        form.Next_Button_Group_SpeedButtonClick();
+        QCOMPARE(settings_reads, 2);
+    }
+
+    // The dialogs cost the start as much as the main window itself: none is built until the
+    // user opens it, then the same one serves every later use.
+    void dialogs_are_built_on_first_use_and_kept() {
+        MainFormFixture fixture;
+        TMainForm1& form = fixture.start();
+        QVERIFY(form.findChildren<QDialog*>().isEmpty());
+
+        QDialog* opened = nullptr;
+        const auto note_opened = [&opened](QDialog& dialog) {
+            opened = &dialog;
+            return 0;
+        };
+        fixture.modal_ui.dialogs.push_back(note_opened);
+        form.AboutOption->trigger();
+        zd::ProgramWindows& windows = form.program_windows();
+        QCOMPARE(opened, &windows.about_box());
+        fixture.modal_ui.dialogs.push_back(note_opened);
+        form.AboutOption->trigger();
+        QCOMPARE(opened, &windows.about_box());
+
+        const QList<QDialog*> built{&windows.about_box(), &windows.dont_show_again(),
+                                    &windows.item_select(), &windows.button_setup()};
+        QCOMPARE(form.findChildren<QDialog*>(Qt::FindDirectChildrenOnly).size(), built.size());
+        for (QDialog* dialog : built) {
+            QCOMPARE(dialog->parentWidget(), &form);
+            QVERIFY(dialog->isWindow());
+            QVERIFY(!dialog->isVisible());
+        }
+        QCOMPARE(&windows.dont_show_again(), built[1]);
+        QCOMPARE(&windows.item_select(), built[2]);
+        QCOMPARE(&windows.button_setup(), built[3]);
     }
 };
 
