@@ -183,12 +183,12 @@ class DesktopKeysTest : public QObject {
             held_while_open = fixture.global_hotkey.held.has_value();
             return int(QDialog::Rejected);
         });
-        form.global_hotkey() _Option->trigger();
+        form.Global_Hotkey_Option->trigger();
         QCOMPARE(shown, stored);
         QVERIFY(!held_while_open);
         QCOMPARE(QString::fromStdString(held_name(fixture)), stored);
         fixture.modal_ui.dialogs.push_back(choose(typed, button));
-        form.global_hotkey() _Option->trigger();
+        form.Global_Hotkey_Option->trigger();
         QCOMPARE(form.global_hotkey(), kept);
         QCOMPARE(QString::fromStdString(held_name(fixture)), kept);
         QVERIFY(fixture.prompter.asked.empty());
@@ -215,7 +215,7 @@ class DesktopKeysTest : public QObject {
         fixture.global_hotkey.taken_by_others.insert("Ctrl+Alt+T");
         TMainForm1& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(choose(typed));
-        form.global_hotkey() _Option->trigger();
+        form.Global_Hotkey_Option->trigger();
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QVERIFY(fixture.prompter.asked.front().kind == MessageKind::Warning);
         QVERIFY2(fixture.prompter.asked.front().text.find(message.toStdString()) == 0,
@@ -229,7 +229,7 @@ class DesktopKeysTest : public QObject {
         fixture.global_hotkey.session_offers_keys = false;
         TMainForm1& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(choose("Ctrl+Alt+Q"));
-        form.global_hotkey() _Option->trigger();
+        form.Global_Hotkey_Option->trigger();
         QCOMPARE(fixture.modal_ui.dialogs.size(), std::size_t{1});
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QVERIFY(fixture.prompter.asked.front().text.find("no global keys") != std::string::npos);
@@ -255,7 +255,7 @@ class DesktopKeysTest : public QObject {
         QVERIFY(
             !form.findChild<zd::NativeKeyEvents*>()->nativeEventFilter("test", &other, nullptr));
         fixture.modal_ui.dialogs.push_back(choose("", QStringLiteral("None_Button")));
-        form.global_hotkey() _Option->trigger();
+        form.Global_Hotkey_Option->trigger();
         // Once the key is given up its presses are nobody's.
         QVERIFY(!form.findChild<zd::NativeKeyEvents*>()->nativeEventFilter(
             "test", &fixture.global_hotkey.press_message, nullptr));
