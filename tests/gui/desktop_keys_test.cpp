@@ -64,14 +64,14 @@ class DesktopKeysTest : public QObject {
         for (QAction* entry : form.menuBar()->actions()) {
             titles << entry->text();
         }
-        QCOMPARE(titles, (QStringList{"&File", "Text", "Tools", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "Text", "&Tools", "&Help"}));
         QMenu* tools = form.menuBar()->actions().at(2)->menu();
         QStringList items;
         for (QAction* item : tools->actions()) {
             items << item->text();
         }
-        QCOMPARE(items, (QStringList{"&Global Hotkey ...", "&Paste after Button Press",
-                                     "Paste &Keystroke"}));
+        QCOMPARE(items, (QStringList{"&Find Snippet ...", "", "&Global Hotkey ...",
+                                     "&Paste after Button Press", "Paste &Keystroke"}));
         QVERIFY(form.Paste_After_Button_Press_Option->isCheckable());
         QCOMPARE(form.Paste_Keystroke_Ctrl_V_Option->text(), QStringLiteral("Ctrl+V"));
         QCOMPARE(form.Paste_Keystroke_Shift_Insert_Option->text(), QStringLiteral("Shift+Insert"));
