@@ -70,23 +70,12 @@ std::string fold_for_search(std::string_view utf8) {
 std::vector<std::string> search_words(std::string_view query) {
     const std::string folded = fold_for_search(query);
     std::vector<std::string> words;
-    std::size_t at = 0;
-    while (at < folded.size()) {
-        while (at < folded.size() && is_search_space(folded[at])) {
-            ++at;
+    for_each_search_word(folded, [&](std::size_t at, std::size_t length) {
+        std::string word = folded.substr(at, length);
+        if (std::find(words.begin(), words.end(), word) == words.end()) {
+            words.push_back(std::move(word));
         }
-        std::size_t end = at;
-        while (end < folded.size() && !is_search_space(folded[end])) {
-            ++end;
-        }
-        if (end > at) {
-            std::string word = folded.substr(at, end - at);
-            if (std::find(words.begin(), words.end(), word) == words.end()) {
-                words.push_back(std::move(word));
-            }
-        }
-        at = end;
-    }
+    });
     return words;
 }
 

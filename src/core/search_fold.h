@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,25 @@ std::string fold_for_search(std::string_view utf8);
 // Whether a byte of folded text separates words: the ASCII spaces and line breaks.
 constexpr bool is_search_space(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Calls `word(at, length)` for each run of folded text between search spaces, in order.
+template <typename WordVisitor>
+void for_each_search_word(std::string_view folded, WordVisitor&& word) {
+    std::size_t at = 0;
+    while (at < folded.size()) {
+        while (at < folded.size() && is_search_space(folded[at])) {
+            ++at;
+        }
+        std::size_t end = at;
+        while (end < folded.size() && !is_search_space(folded[end])) {
+            ++end;
+        }
+        if (end > at) {
+            word(at, end - at);
+        }
+        at = end;
+    }
 }
 
 // The folded words of a typed query, each once, in the order typed.

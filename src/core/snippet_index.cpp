@@ -147,20 +147,8 @@ PreparedSnippet prepare_snippet(int slot, std::string caption, std::string_view 
 
     const std::string_view folded = prepared.folded_text;
     DistinctWords distinct(folded);
-    std::size_t at = 0;
-    while (at < folded.size()) {
-        while (at < folded.size() && is_search_space(folded[at])) {
-            ++at;
-        }
-        std::size_t end = at;
-        while (end < folded.size() && !is_search_space(folded[end])) {
-            ++end;
-        }
-        if (end > at) {
-            distinct.add(at, end - at);
-        }
-        at = end;
-    }
+    for_each_search_word(
+        folded, [&distinct](std::size_t at, std::size_t length) { distinct.add(at, length); });
     prepared.words = distinct.take();
     return prepared;
 }
