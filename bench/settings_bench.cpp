@@ -23,20 +23,8 @@ class FullSettingsFile {
         std::filesystem::create_directories(directory_);
         auto file = IniFile::open(path());
         const auto section = settings::kSection;
-        for (const auto key :
-             {settings::View_15_Buttons_Option, settings::View_30_Buttons_Option,
-              settings::View_45_Buttons_Option, settings::View_60_Buttons_Option,
-              settings::AutoMinimise_after_ButtonPress_Option, settings::Always_on_Top_Option,
-              settings::Dont_Show_Button_Drag_Message_CheckBox,
-              settings::Dont_Show_Button_Delete_Message_CheckBox,
-              settings::Auto_Run_at_Windows_Startup_Option, settings::WindowState_wsMaximized,
-              settings::Minimise_Application_On_StartUp_Option}) {
-            file.write_bool(section, key.name, key.fallback);
-        }
-        for (const auto key :
-             {settings::window_top_posn, settings::window_left_posn, settings::window_ClientWidth,
-              settings::window_Height, settings::Button_Group_SpinEdit}) {
-            file.write_integer(section, key.name, key.fallback);
+        for (const auto key : settings::kStoredOrder) {
+            file.write_integer(section, key, 0);
         }
         Save_Button_Font_Settings(
             ButtonFont{settings::kDesignedFontColour, std::string(settings::kDesignedFontName),

@@ -7,8 +7,8 @@
 
 #include "core/app_error.h"
 #include "core/atomic_file.h"
-#include "gui/bring_to_front.h"
-#include "gui/main_form.h"
+#include "gui/desktop_integration.h"
+#include "gui/main_window.h"
 #include "gui/modal_ui.h"
 #include "gui/program_icon.h"
 #include "gui/qt_prompter.h"
@@ -71,29 +71,29 @@ int main(int argc, char* argv[]) {
     zd::PlatformFileSystem file_system;
     zd::PlatformGlobalHotkey global_hotkey(zd::x11_connection());
     zd::PlatformForeignWindowPaste foreign_window_paste(zd::x11_connection());
-    zd::TMainForm1 main_form({executable_directory, data_directory,
-                              zd::to_utf8(executable.fileName()), prompter, modal_ui, launcher,
-                              system_info, registry, file_system, zd::kHostSystem,
-                              zd::auto_run_key_path(), global_hotkey, foreign_window_paste,
-                              zd::platform_reports_window_positions()});
-    prompter.set_parent(&main_form);
+    zd::MainWindow main_window({executable_directory, data_directory,
+                                zd::to_utf8(executable.fileName()), prompter, modal_ui, launcher,
+                                system_info, registry, file_system, zd::kHostSystem,
+                                zd::auto_run_key_path(), global_hotkey, foreign_window_paste,
+                                zd::platform_reports_window_positions()});
+    prompter.set_parent(&main_window);
     // Log-out, shut-down and termination signals close the window with nobody at the screen
     // to answer a question.
-    const auto close_unattended = [&main_form] { main_form.close_unattended(); };
+    const auto close_unattended = [&main_window] { main_window.close_unattended(); };
 #ifndef _WIN32
-    zd::close_on_termination_signals(main_form, close_unattended);
+    zd::close_on_termination_signals(main_window, close_unattended);
 #endif
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &main_form,
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &main_window,
                      close_unattended);
 
     if (folder_lock.state() == zd::FolderLock::State::Held) {
-        zd::bring_to_front_when_touched(main_form, folder_lock.file());
+        main_window.desktop().come_forward_when_touched(folder_lock.file());
     }
 
     // Decoding the icon's six pictures and handing them to the window system waits for the
     // loop's first turn, which sends the window to the screen first; a question the start asks
     // runs that loop too, so its box gets the icon as well.
-    QTimer::singleShot(0, &main_form, [] { QApplication::setWindowIcon(zd::program_icon()); });
-    main_form.show();
+    QTimer::singleShot(0, &main_window, [] { QApplication::setWindowIcon(zd::program_icon()); });
+    main_window.show();
     return QApplication::exec();
 }

@@ -11,14 +11,6 @@
 
 namespace zd {
 
-int grid_index_of(std::string_view component_name) {
-    return Number_From_Field(component_name, ",", 1);
-}
-
-int slot_of_grid_button(std::string_view component_name, int first_visible_group) {
-    return grid_index_of(component_name) + (first_visible_group - 1) * kButtonsPerGroup;
-}
-
 int slot_at(int first_visible_group, int column, int row) {
     return (first_visible_group + column - 1) * kButtonsPerGroup + row + 1;
 }

@@ -12,12 +12,6 @@ inline constexpr int kGroupCount = 50;
 inline constexpr int kSlotCount = kButtonsPerGroup * kGroupCount;
 inline constexpr int kGridButtonCount = 60;
 
-// The on-screen index of a grid button from its component name ("BitBtn17" gives 17).
-int grid_index_of(std::string_view component_name);
-
-// The slot a grid button shows while `first_visible_group` is the first visible group.
-int slot_of_grid_button(std::string_view component_name, int first_visible_group);
-
 // The slot shown in on-screen column `column` (0 to 3), row `row` (0 to 14).
 int slot_at(int first_visible_group, int column, int row);
 

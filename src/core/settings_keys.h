@@ -24,31 +24,41 @@ struct StringKey {
     std::string_view fallback;
 };
 
-inline constexpr BoolKey View_15_Buttons_Option{"View_15_Buttons_Option", true};
-inline constexpr BoolKey View_30_Buttons_Option{"View_30_Buttons_Option", false};
-inline constexpr BoolKey View_45_Buttons_Option{"View_45_Buttons_Option", false};
-inline constexpr BoolKey View_60_Buttons_Option{"View_60_Buttons_Option", false};
+// The window's own values; the menu items' check marks keep their keys in the command table.
 inline constexpr IntegerKey window_top_posn{"window_top_posn", 100};
 inline constexpr IntegerKey window_left_posn{"window_left_posn", 100};
 inline constexpr IntegerKey window_ClientWidth{"window_ClientWidth", 305};
 inline constexpr IntegerKey window_Height{"window_Height", 419};
-inline constexpr BoolKey AutoMinimise_after_ButtonPress_Option{
-    "AutoMinimise_after_ButtonPress_Option", false};
+inline constexpr BoolKey WindowState_wsMaximized{"WindowState_wsMaximized", false};
 inline constexpr IntegerKey Button_Group_SpinEdit{"Button_Group_SpinEdit", 1};
-inline constexpr BoolKey Always_on_Top_Option{"Always_on_Top_Option", false};
 inline constexpr BoolKey Dont_Show_Button_Drag_Message_CheckBox{
     "Dont_Show_Button_Drag_Message_CheckBox", false};
 inline constexpr BoolKey Dont_Show_Button_Delete_Message_CheckBox{
     "Dont_Show_Button_Delete_Message_CheckBox", false};
-inline constexpr BoolKey Auto_Run_at_Windows_Startup_Option{"Auto_Run_at_Windows_Startup_Option",
-                                                            false};
-inline constexpr BoolKey WindowState_wsMaximized{"WindowState_wsMaximized", false};
-inline constexpr BoolKey Minimise_Application_On_StartUp_Option{
-    "Minimise_Application_On_StartUp_Option", false};
 // Additions: off when absent, and ignored by copies that do not know them.
 inline constexpr StringKey Global_Hotkey{"Global_Hotkey", ""};
-inline constexpr BoolKey Paste_After_Button_Press_Option{"Paste_After_Button_Press_Option", false};
 inline constexpr StringKey Paste_Keystroke{"Paste_Keystroke", "Ctrl+V"};
+
+// The keys the program has always written, in the order a new settings file lists them. The
+// additions follow them, in the order they are given, so an older file keeps its order.
+inline constexpr std::string_view kStoredOrder[] = {
+    "WindowState_wsMaximized",
+    "window_top_posn",
+    "window_left_posn",
+    "window_ClientWidth",
+    "window_Height",
+    "AutoMinimise_after_ButtonPress_Option",
+    "View_15_Buttons_Option",
+    "View_30_Buttons_Option",
+    "View_45_Buttons_Option",
+    "View_60_Buttons_Option",
+    "Button_Group_SpinEdit",
+    "Always_on_Top_Option",
+    "Dont_Show_Button_Drag_Message_CheckBox",
+    "Dont_Show_Button_Delete_Message_CheckBox",
+    "Auto_Run_at_Windows_Startup_Option",
+    "Minimise_Application_On_StartUp_Option",
+};
 
 // The designed grid-button font: navy "Times New Roman", 10 points (13 pixels at 96 dpi).
 inline constexpr std::uint32_t kDesignedFontColour = 8388608;  // 0x800000: navy, blue 128

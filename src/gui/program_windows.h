@@ -1,8 +1,10 @@
 #pragma once
 
+class QWidget;
+
 namespace zd {
 
-class TMainForm1;
+struct MainWindowContext;
 class TAboutBox;
 class TDialog_Dont_Show_Again_Form;
 class TDialog_Item_Select_Form;
@@ -15,7 +17,8 @@ class TButton_Setup_Form;
 // when the main window goes.
 class ProgramWindows {
   public:
-    explicit ProgramWindows(TMainForm1& main_form) : main_form_(main_form) {}
+    ProgramWindows(QWidget& main_window, const MainWindowContext& context)
+        : main_window_(main_window), context_(context) {}
 
     // Filled with the product's texts as it is built.
     TAboutBox& about_box();
@@ -24,7 +27,8 @@ class ProgramWindows {
     TButton_Setup_Form& button_setup();
 
   private:
-    TMainForm1& main_form_;
+    QWidget& main_window_;
+    const MainWindowContext& context_;
     TAboutBox* about_box_ = nullptr;
     TDialog_Dont_Show_Again_Form* dont_show_again_ = nullptr;
     TDialog_Item_Select_Form* item_select_ = nullptr;

@@ -1,7 +1,9 @@
 #include "gui/window_sizing.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -26,12 +28,12 @@ int WindowSizing::client_height() const {
 
 void WindowSizing::set_client_width(int width) {
     window_.resize(width, window_.height());
-    FormResize();
+    follow_resize();
 }
 
 void WindowSizing::set_client_height(int height) {
     window_.resize(window_.width(), height + window_.menuBar()->sizeHint().height());
-    FormResize();
+    follow_resize();
 }
 
 int WindowSizing::outer_height() const {
@@ -51,7 +53,7 @@ void WindowSizing::set_outer_height(int height) {
     if (frame > 0) {
         pending_outer_height_ = 0;
         window_.resize(window_.width(), height - frame);
-        FormResize();
+        follow_resize();
         return;
     }
     if (pending_outer_height_ == 0) {
@@ -62,10 +64,10 @@ void WindowSizing::set_outer_height(int height) {
 }
 
 void WindowSizing::resize_height_without_rescaling(int height) {
-    const bool scaling_was_off = Do_Not_Sale_CheckBox;
-    Do_Not_Sale_CheckBox = true;
+    const bool scaling_was_off = scaling_paused_;
+    scaling_paused_ = true;
     window_.resize(window_.width(), height);
-    Do_Not_Sale_CheckBox = scaling_was_off;
+    scaling_paused_ = scaling_was_off;
 }
 
 void WindowSizing::apply_pending_outer_height(bool frame_is_final) {
@@ -109,7 +111,7 @@ void WindowSizing::remember_normal_frame() {
 // again, as if the height had been right from the start.
 void WindowSizing::settle_outer_height(int height) {
     resize_height_without_rescaling(height - frame_height());
-    Rescale_From_Layout_Snapshot(false);
+    rescale_from_snapshot(false);
     retake_snapshot();
 }
 
@@ -124,14 +126,14 @@ void WindowSizing::settle_outer_height_when_framed() {
     });
 }
 
-void WindowSizing::FormResize() {
-    if (!Do_Not_Sale_CheckBox) {
-        Rescale_From_Layout_Snapshot();
+void WindowSizing::follow_resize() {
+    if (!scaling_paused_) {
+        rescale_from_snapshot();
     }
 }
 
 void WindowSizing::window_resized() {
-    FormResize();
+    follow_resize();
     apply_pending_outer_height(false);
     remember_normal_frame();
 }
@@ -149,35 +151,35 @@ void WindowSizing::window_moved() {
 }
 
 void WindowSizing::retake_snapshot() {
-    Scaling_ListBox.clear();
-    Take_Layout_Snapshot();
+    snapshot_.clear();
+    take_snapshot();
 }
 
-void WindowSizing::Take_Layout_Snapshot() {
-    if (!Scaling_ListBox.empty()) {
+void WindowSizing::take_snapshot() {
+    if (!snapshot_.empty()) {
         return;
     }
     // While the height is provisional the controls are still laid out for the height before.
     const int laid_out_height =
         pending_outer_height_ > 0 ? laid_out_client_height_ : client_height();
-    Scaling_ListBox.push_back(snapshot_header(client_width(), laid_out_height));
+    snapshot_.push_back(snapshot_header(client_width(), laid_out_height));
     for (const QWidget* component : components_()) {
         const QRect box = component->geometry();
-        Scaling_ListBox.push_back(snapshot_line(
+        snapshot_.push_back(snapshot_line(
             {box.left(), box.width(), box.top(), box.height(), component->font().pointSize()},
             to_utf8(component->objectName())));
     }
 }
 
-void WindowSizing::Rescale_From_Layout_Snapshot(bool fonts_too) {
-    const auto scale = scale_factors(Scaling_ListBox, client_width(), client_height());
+void WindowSizing::rescale_from_snapshot(bool fonts_too) {
+    const auto scale = scale_factors(snapshot_, client_width(), client_height());
     if (!scale) {
         return;
     }
     const auto components = components_();
-    const std::size_t lines = std::min(components.size(), Scaling_ListBox.size() - 1);
+    const std::size_t lines = std::min(components.size(), snapshot_.size() - 1);
     for (std::size_t k = 0; k < lines; ++k) {
-        const auto layout = rescaled_layout(Scaling_ListBox[k + 1], *scale);
+        const auto layout = rescaled_layout(snapshot_[k + 1], *scale);
         if (!layout) {
             continue;
         }
@@ -198,12 +200,67 @@ int WindowSizing::font_size_at(const QWidget& component, int width, int height) 
     const auto components = components_();
     const auto found = std::find(components.begin(), components.end(), &component);
     const auto line = static_cast<std::size_t>(found - components.begin()) + 1;
-    const auto scale = scale_factors(Scaling_ListBox, width, height);
-    if (!scale || line >= Scaling_ListBox.size()) {
+    const auto scale = scale_factors(snapshot_, width, height);
+    if (!scale || line >= snapshot_.size()) {
         return shown;
     }
-    const auto layout = rescaled_layout(Scaling_ListBox[line], *scale);
+    const auto layout = rescaled_layout(snapshot_[line], *scale);
     return layout ? std::max(1, layout->font_size) : shown;
+}
+
+void WindowSizing::fit_client_width(int width) {
+    scaling_paused_ = true;
+    set_client_width(width);
+    retake_snapshot();
+    scaling_paused_ = false;
+}
+
+ScreenRect WindowSizing::held_to_screens(const ScreenRect& stored) const {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) {
+        return stored;
+    }
+    const auto to_screen_rect = [](const QRect& rect) {
+        return ScreenRect{rect.left(), rect.top(), rect.width(), rect.height()};
+    };
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.push_back(to_screen_rect(screen->availableGeometry()));
+    }
+    // Widths are the client's, heights the outer ones, as the settings file keeps them.
+    const WindowSize minimum{window_.minimumWidth(), window_.minimumHeight() + frame_height()};
+    return placed_window_rect(stored, screens, to_screen_rect(primary->availableGeometry()),
+                              minimum);
+}
+
+StoredGeometry WindowSizing::geometry_to_store(bool positions_known, QPoint start_position,
+                                               const QWidget& font_reference) {
+    // The geometry written is that of the restored window, also while maximised.
+    const bool maximised = window_.isMaximized();
+    // A maximised window's frame may differ from the restored one's (no borders), so the
+    // restored window's frame is the one last seen on it.
+    const QMargins frame = maximised ? normal_frame_margins_ : frame_margins();
+    const QRect restored = maximised ? window_.normalGeometry() : window_.geometry();
+    if (maximised) {
+        window_.showNormal();
+    }
+    // Without a window manager another program can squeeze the window below its minimum;
+    // such a size is not kept for the next start.
+    const QSize size = restored.size().expandedTo(window_.minimumSize());
+    // A window that cannot learn its position (Wayland) sees 0,0 whatever the compositor did.
+    const QPoint position = positions_known
+                                ? QPoint(restored.x() - frame.left(), restored.y() - frame.top())
+                                : start_position;
+    StoredGeometry stored{position.x(), position.y(), size.width(),
+                          size.height() + frame.top() + frame.bottom(),
+                          // A maximised start that the compositor turned down stays stored for
+                          // the desktops that have the state.
+                          maximised || maximise_turned_down_, 0};
+    if (maximised) {
+        stored.font_size = font_size_at(font_reference, restored.width(),
+                                        restored.height() - (window_.height() - client_height()));
+    }
+    return stored;
 }
 
 }  // namespace zd

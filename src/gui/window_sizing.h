@@ -1,14 +1,29 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "core/window_placement.h"
 
 class QMainWindow;
 class QWidget;
 
 namespace zd {
+
+// The window as the settings file keeps it: the restored window's outer position, client
+// width and outer height, whether it is maximised, and the button font size of the restored
+// window when that differs from the shown one (0 when it does not).
+struct StoredGeometry {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool maximised = false;
+    int font_size = 0;
+};
 
 // How the main window's controls follow its size: the layout snapshot they are rescaled
 // from, and an outer height asked for before the window manager has told the frame's size.
@@ -40,20 +55,28 @@ class WindowSizing {
     void window_resized();
     void window_moved();
 
-    // The controls follow a resize unless scaling is off.
-    void FormResize();
-    void Take_Layout_Snapshot();
+    // The controls follow a resize unless scaling is paused.
+    void follow_resize();
+    void take_snapshot();
     // With `fonts_too` false only the places and sizes follow the window.
-    void Rescale_From_Layout_Snapshot(bool fonts_too = true);
+    void rescale_from_snapshot(bool fonts_too = true);
+    // A new client width the controls do not follow (a change of view), with the snapshot
+    // taken anew for it.
+    void fit_client_width(int width);
     // The snapshot taken anew from the controls as they are now.
     void retake_snapshot();
     // The font size of `component` at this client size, by the layout snapshot.
     int font_size_at(const QWidget& component, int width, int height) const;
 
     // The layout snapshot: a header with the client size, then one line per control.
-    const std::vector<std::string>& snapshot() const { return Scaling_ListBox; }
+    const std::vector<std::string>& snapshot() const { return snapshot_; }
 
-    bool Do_Not_Sale_CheckBox = false;
+    // The stored geometry held to the present screens and to the smallest usable window.
+    ScreenRect held_to_screens(const ScreenRect& stored) const;
+    // The geometry to keep at close; a maximised window is restored for it. `font_reference`
+    // is the control whose font the settings file keeps.
+    StoredGeometry geometry_to_store(bool positions_known, QPoint start_position,
+                                     const QWidget& font_reference);
 
   private:
     void apply_pending_outer_height(bool frame_is_final);
@@ -72,7 +95,8 @@ class WindowSizing {
     bool maximise_awaited_ = false;
     bool maximise_turned_down_ = false;
     QMargins normal_frame_margins_;
-    std::vector<std::string> Scaling_ListBox;
+    bool scaling_paused_ = false;
+    std::vector<std::string> snapshot_;
 };
 
 }  // namespace zd

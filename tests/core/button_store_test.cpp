@@ -35,35 +35,6 @@ std::set<std::string> entries_of(const std::filesystem::path& directory) {
     return names;
 }
 
-struct SlotCase {
-    std::string_view component_name;
-    int first_visible_group;
-    int slot;
-};
-
-TEST(ButtonStore, SlotOfAGridButton) {
-    const std::vector<SlotCase> cases = {
-        {"BitBtn1", 1, 1},  {"BitBtn15", 1, 15}, {"BitBtn16", 1, 16},   {"BitBtn60", 1, 60},
-        {"BitBtn1", 3, 31}, {"BitBtn16", 3, 46}, {"BitBtn60", 47, 750},
-    };
-    for (const auto& [name, group, slot] : cases) {
-        EXPECT_EQ(slot_of_grid_button(name, group), slot) << name << " v=" << group;
-    }
-}
-
-TEST(ButtonStore, GridButtonAndColumnRowAddressTheSameSlot) {
-    for (int group = 1; group <= kGroupCount - 3; ++group) {
-        for (int index = 1; index <= kGridButtonCount; ++index) {
-            const auto name = "BitBtn" + std::to_string(index);
-            const int column = (index - 1) / kButtonsPerGroup;
-            const int row = (index - 1) % kButtonsPerGroup;
-            const int slot = slot_at(group, column, row);
-            ASSERT_EQ(slot_of_grid_button(name, group), slot) << name << " v=" << group;
-            ASSERT_EQ(group_of_slot(slot), group + column) << name << " v=" << group;
-        }
-    }
-}
-
 TEST(ButtonStore, GroupOfSlot) {
     const std::vector<std::pair<int, int>> cases = {{1, 1},  {15, 1},   {16, 2},  {30, 2},
                                                     {31, 3}, {736, 50}, {750, 50}};

@@ -15,6 +15,7 @@
 #include "main_form_fixture.h"
 
 using zd::TAboutBox;
+using zd::testing::action;
 using zd::testing::FakeLauncher;
 using zd::testing::FakeSystemInfo;
 using zd::testing::MainFormFixture;
@@ -289,7 +290,7 @@ class AboutBoxTest : public QObject {
 
     void the_help_menu_shows_the_box_filled_when_built() {
         MainFormFixture fixture;
-        zd::TMainForm1& form = fixture.start();
+        zd::MainWindow& form = fixture.start();
         TAboutBox* box = &form.program_windows().about_box();
         QCOMPARE(form.findChildren<QDialog*>(Qt::FindDirectChildrenOnly).value(0), box);
         QCOMPARE(box->parentWidget(), &form);
@@ -310,8 +311,8 @@ class AboutBoxTest : public QObject {
             QTest::keyClick(&dialog, Qt::Key_Escape);
             return dialog.result();
         });
-        QVERIFY(form.AboutOption->isEnabled());
-        form.AboutOption->trigger();
+        QVERIFY(action(form, "AboutOption")->isEnabled());
+        action(form, "AboutOption")->trigger();
         QVERIFY(fixture.modal_ui.dialogs.empty());
         QVERIFY(was_running);
         QVERIFY(!box->isVisible());

@@ -11,17 +11,20 @@
 #include "core/arrangement_modes.h"
 #include "core/button_store.h"
 #include "gui/dialog_dont_show_again_form.h"
-#include "gui/main_form.h"
+#include "gui/main_window.h"
 #include "gui/qt_text.h"
 #include "main_form_fixture.h"
 #include "mode_notice.h"
 
 using zd::ArrangementMode;
+using zd::MainWindow;
 using zd::MessageButton;
 using zd::TDialog_Dont_Show_Again_Form;
-using zd::TMainForm1;
+using zd::testing::action;
+using zd::testing::buttons;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
+using zd::testing::widget;
 
 namespace {
 
@@ -49,8 +52,8 @@ void answer_notice(MainFormFixture& fixture, bool dont_show_again = false) {
     zd::testing::answer_mode_notice(fixture.modal_ui, dont_show_again);
 }
 
-bool every_button_struck_out_plainly(TMainForm1& form) {
-    for (QPushButton* button : form.BitBtn) {
+bool every_button_struck_out_plainly(MainWindow& form) {
+    for (QPushButton* button : buttons(form)) {
         const QFont font = button->font();
         if (!font.strikeOut() || font.bold() || font.italic() || font.underline()) {
             return false;
@@ -59,8 +62,8 @@ bool every_button_struck_out_plainly(TMainForm1& form) {
     return true;
 }
 
-bool every_button_wears(TMainForm1& form, const zd::GridFont& expected) {
-    for (QPushButton* button : form.BitBtn) {
+bool every_button_wears(MainWindow& form, const zd::GridFont& expected) {
+    for (QPushButton* button : buttons(form)) {
         const zd::GridFont worn = zd::grid_font_of(*button);
         if (worn.font != expected.font || worn.colour != expected.colour) {
             return false;
@@ -69,12 +72,12 @@ bool every_button_wears(TMainForm1& form, const zd::GridFont& expected) {
     return true;
 }
 
-QAction* option_of(TMainForm1& form, ArrangementMode mode) {
-    return mode == ArrangementMode::DragMove ? form.Button_DragMove_Mode_Option
-                                             : form.Erase_Button_Mode_Option;
+QAction* option_of(MainWindow& form, ArrangementMode mode) {
+    return mode == ArrangementMode::DragMove ? action(form, "Button_DragMove_Mode_Option")
+                                             : action(form, "Erase_Button_Mode_Option");
 }
 
-void choose(TMainForm1& form, ArrangementMode mode) {
+void choose(MainWindow& form, ArrangementMode mode) {
     option_of(form, mode)->trigger();
 }
 
@@ -102,8 +105,8 @@ class ArrangementModesTest : public QObject {
     void a_mode_strikes_out_and_gives_back_the_kept_font() {
         QFETCH(ArrangementMode, mode);
         MainFormFixture fixture(kUserFont);
-        TMainForm1& form = fixture.start();
-        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
+        MainWindow& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         QVERIFY(user.font.bold());
 
         SeenNotice seen;
@@ -114,12 +117,12 @@ class ArrangementModesTest : public QObject {
         QCOMPARE(seen.lines, notice_lines(mode));
         QVERIFY(every_button_struck_out_plainly(form));
         QCOMPARE(form.kept_font().font, user.font);
-        QCOMPARE(form.grid_button(1)->acceptDrops(), mode == ArrangementMode::DragMove);
+        QCOMPARE(form.grid().button(1)->acceptDrops(), mode == ArrangementMode::DragMove);
 
         choose(form, mode);
         QVERIFY(!option_of(form, mode)->isChecked());
         QVERIFY(every_button_wears(form, user));
-        QVERIFY(!form.grid_button(60)->acceptDrops());
+        QVERIFY(!form.grid().button(60)->acceptDrops());
         QVERIFY(fixture.modal_ui.dialogs.empty());
         QVERIFY(fixture.prompter.asked.empty());
     }
@@ -142,8 +145,8 @@ class ArrangementModesTest : public QObject {
         QFETCH(ArrangementMode, chosen);
         QFETCH(MessageButton, answer);
         MainFormFixture fixture(kUserFont);
-        TMainForm1& form = fixture.start();
-        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
+        MainWindow& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         answer_notice(fixture);
         choose(form, on);
 
@@ -164,7 +167,7 @@ class ArrangementModesTest : public QObject {
         QVERIFY(fixture.modal_ui.dialogs.empty());
         if (yes) {
             QCOMPARE(seen.lines, notice_lines(chosen));
-            QCOMPARE(form.grid_button(1)->acceptDrops(), chosen == ArrangementMode::DragMove);
+            QCOMPARE(form.grid().button(1)->acceptDrops(), chosen == ArrangementMode::DragMove);
             // The font kept on entering the second mode is the user's, not a struck-out one.
             QCOMPARE(form.kept_font().font, user.font);
             choose(form, chosen);
@@ -180,7 +183,7 @@ class ArrangementModesTest : public QObject {
     void the_notice_stays_away_once_declined_also_after_a_restart() {
         QFETCH(ArrangementMode, mode);
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         answer_notice(fixture, false);
         choose(form, mode);
         choose(form, mode);
@@ -196,7 +199,7 @@ class ArrangementModesTest : public QObject {
                                     : "Dont_Show_Button_Delete_Message_CheckBox=1";
         QVERIFY2(fixture.settings_file().find(key) != std::string::npos,
                  fixture.settings_file().c_str());
-        TMainForm1& restarted = fixture.start();
+        MainWindow& restarted = fixture.start();
         choose(restarted, mode);
         QVERIFY(option_of(restarted, mode)->isChecked());
     }
@@ -209,14 +212,14 @@ class ArrangementModesTest : public QObject {
     void a_colour_chosen_during_a_mode_gives_way_to_the_kept_one() {
         QFETCH(ArrangementMode, mode);
         MainFormFixture fixture(kUserFont);
-        TMainForm1& form = fixture.start();
-        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
+        MainWindow& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         answer_notice(fixture);
         choose(form, mode);
         fixture.modal_ui.colours.push_back(QColor(Qt::red));
-        form.Change_Button_Font_Colour_Option->trigger();
+        action(form, "Change_Button_Font_Colour_Option")->trigger();
         QVERIFY(fixture.prompter.asked.empty());
-        QCOMPARE(zd::grid_font_of(*form.grid_button(30)).colour, QColor(Qt::red));
+        QCOMPARE(zd::grid_font_of(*form.grid().button(30)).colour, QColor(Qt::red));
         QVERIFY(every_button_struck_out_plainly(form));
         choose(form, mode);
         QVERIFY(every_button_wears(form, user));
@@ -230,7 +233,7 @@ class ArrangementModesTest : public QObject {
     void closing_during_a_mode_saves_the_kept_font() {
         QFETCH(ArrangementMode, mode);
         MainFormFixture fixture(kUserFont);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         answer_notice(fixture);
         choose(form, mode);
         QVERIFY(form.close());
@@ -246,19 +249,19 @@ class ArrangementModesTest : public QObject {
     void the_mode_outlasts_paging_views_and_resizing() {
         MainFormFixture fixture(ini({"Button18_Caption=Eighteen"}));
         fixture.dir.write("KQ18.mem", "text");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         answer_notice(fixture);
         choose(form, ArrangementMode::Erase);
 
-        form.Next_Button_Group_SpeedButton->click();
-        form.View_30_Buttons_Option->trigger();
+        widget<QToolButton>(form, "Next_Button_Group_SpeedButton")->click();
+        action(form, "View_30_Buttons_Option")->trigger();
         form.resize(form.width() + 120, form.height() + 90);
-        QVERIFY(form.Erase_Button_Mode_Option->isChecked());
+        QVERIFY(action(form, "Erase_Button_Mode_Option")->isChecked());
         QVERIFY(every_button_struck_out_plainly(form));
 
-        QCOMPARE(form.caption_of(3), QStringLiteral("Eighteen"));
-        QTest::mousePress(form.grid_button(3), Qt::LeftButton);
-        QCOMPARE(form.caption_of(3), QString());
+        QCOMPARE(form.grid().caption(3), QStringLiteral("Eighteen"));
+        QTest::mousePress(form.grid().button(3), Qt::LeftButton);
+        QCOMPARE(form.grid().caption(3), QString());
         QCOMPARE(fixture.dir.read("KQ18.mem"), std::string());
     }
 
@@ -277,21 +280,21 @@ class ArrangementModesTest : public QObject {
         if (had_a_file) {
             fixture.dir.write("KQ17.mem", "some text");
         }
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         answer_notice(fixture);
         choose(form, ArrangementMode::Erase);
         QApplication::clipboard()->setText(QStringLiteral("untouched"));
 
-        QTest::mousePress(form.grid_button(2), button);
+        QTest::mousePress(form.grid().button(2), button);
 
-        QCOMPARE(form.caption_of(2), QString());
+        QCOMPARE(form.grid().caption(2), QString());
         QVERIFY(fixture.dir.exists("KQ17.mem"));
         QCOMPARE(fixture.dir.read("KQ17.mem"), std::string());
         QVERIFY2(fixture.settings_file().find("Button17_Caption=\r\n") != std::string::npos,
                  fixture.settings_file().c_str());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
         QVERIFY(fixture.modal_ui.dialogs.empty());
-        QVERIFY(form.Erase_Button_Mode_Option->isChecked());
+        QVERIFY(action(form, "Erase_Button_Mode_Option")->isChecked());
         QVERIFY(every_button_struck_out_plainly(form));
     }
 };

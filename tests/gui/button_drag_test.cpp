@@ -11,21 +11,23 @@
 
 #include "core/button_store.h"
 #include "gui/dialog_dont_show_again_form.h"
-#include "gui/main_form.h"
+#include "gui/main_window.h"
 #include "main_form_fixture.h"
 #include "mode_notice.h"
 
-using zd::TMainForm1;
+using zd::MainWindow;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
+using zd::testing::widget;
 
 namespace {
 
 // Starts the program and turns drag-and-move mode on, its notice suppressed for good.
-TMainForm1& start_dragging(MainFormFixture& fixture) {
-    TMainForm1& form = fixture.start();
+MainWindow& start_dragging(MainFormFixture& fixture) {
+    MainWindow& form = fixture.start();
     zd::testing::answer_mode_notice(fixture.modal_ui, true);
-    form.Button_DragMove_Mode_Option->trigger();
+    action(form, "Button_DragMove_Mode_Option")->trigger();
     return form;
 }
 
@@ -42,15 +44,15 @@ class ButtonDragTest : public QObject {
     void dropping_slot_3_on_an_empty_slot_7() {
         MainFormFixture fixture(ini({"View_15_Buttons_Option=1", "Button3_Caption=Three"}));
         fixture.dir.write("KQ3.mem", "three");
-        TMainForm1& form = start_dragging(fixture);
-        form.BitBtn1DragDrop(form.grid_button(7), form.grid_button(3));
+        MainWindow& form = start_dragging(fixture);
+        emit form.grid().exchange_requested(3, 7);
         QCOMPARE(fixture.dir.read("KQ7.mem"), std::string("three"));
         QVERIFY(!fixture.dir.exists("KQ3.mem"));
-        QCOMPARE(form.caption_of(7), QStringLiteral("Three"));
-        QCOMPARE(form.caption_of(3), QString());
+        QCOMPARE(form.grid().caption(7), QStringLiteral("Three"));
+        QCOMPARE(form.grid().caption(3), QString());
         QVERIFY2(settings_hold(fixture, "Button7_Caption=Three"), fixture.settings_file().c_str());
         QVERIFY(settings_hold(fixture, "Button3_Caption="));
-        QVERIFY(form.grid_button(7)->font().strikeOut());
+        QVERIFY(form.grid().button(7)->font().strikeOut());
         QVERIFY(fixture.modal_ui.errors.isEmpty());
     }
 
@@ -60,14 +62,14 @@ class ButtonDragTest : public QObject {
                  "Button16_Caption=Sixteen", "Button31_Caption=Thirty-one"}));
         fixture.dir.write("KQ16.mem", "sixteen");
         fixture.dir.write("KQ31.mem", "thirty-one");
-        TMainForm1& form = start_dragging(fixture);
-        QCOMPARE(form.caption_of(1), QStringLiteral("Sixteen"));
-        QCOMPARE(form.caption_of(16), QStringLiteral("Thirty-one"));
-        form.BitBtn1DragDrop(form.grid_button(16), form.grid_button(1));
+        MainWindow& form = start_dragging(fixture);
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Sixteen"));
+        QCOMPARE(form.grid().caption(16), QStringLiteral("Thirty-one"));
+        emit form.grid().exchange_requested(1, 16);
         QCOMPARE(fixture.dir.read("KQ16.mem"), std::string("thirty-one"));
         QCOMPARE(fixture.dir.read("KQ31.mem"), std::string("sixteen"));
-        QCOMPARE(form.caption_of(1), QStringLiteral("Thirty-one"));
-        QCOMPARE(form.caption_of(16), QStringLiteral("Sixteen"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Thirty-one"));
+        QCOMPARE(form.grid().caption(16), QStringLiteral("Sixteen"));
         QVERIFY(settings_hold(fixture, "Button16_Caption=Thirty-one"));
         QVERIFY(settings_hold(fixture, "Button31_Caption=Sixteen"));
     }
@@ -75,13 +77,13 @@ class ButtonDragTest : public QObject {
     void dropping_on_itself_writes_its_key_only() {
         MainFormFixture fixture(ini({"View_15_Buttons_Option=1"}));
         fixture.dir.write("KQ4.mem", "four");
-        TMainForm1& form = start_dragging(fixture);
+        MainWindow& form = start_dragging(fixture);
         // A caption only on screen: a text saved without a name shows "<No Name>". The key
         // is written as the settings file holds it, and the button shows that.
-        form.grid_button(4)->setText(QStringLiteral("<No Name>"));
-        form.BitBtn1DragDrop(form.grid_button(4), form.grid_button(4));
+        form.grid().button(4)->setText(QStringLiteral("<No Name>"));
+        emit form.grid().exchange_requested(4, 4);
         QCOMPARE(fixture.dir.read("KQ4.mem"), std::string("four"));
-        QCOMPARE(form.caption_of(4), QString());
+        QCOMPARE(form.grid().caption(4), QString());
         QVERIFY2(settings_hold(fixture, "Button4_Caption="), fixture.settings_file().c_str());
     }
 
@@ -91,20 +93,20 @@ class ButtonDragTest : public QObject {
     void a_stale_grid_never_blanks_a_caption() {
         MainFormFixture fixture(ini({"View_15_Buttons_Option=1", "Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "one");
-        TMainForm1& form = start_dragging(fixture);
-        QCOMPARE(form.caption_of(2), QString());
+        MainWindow& form = start_dragging(fixture);
+        QCOMPARE(form.grid().caption(2), QString());
         fixture.dir.write("plet.ini", ini({"View_15_Buttons_Option=1", "Button1_Caption=One",
                                            "Button2_Caption=Defined by B"}));
         fixture.dir.write("KQ2.mem", "text by B");
 
-        form.BitBtn1DragDrop(form.grid_button(2), form.grid_button(1));
+        emit form.grid().exchange_requested(1, 2);
         QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("text by B"));
         QCOMPARE(fixture.dir.read("KQ2.mem"), std::string("one"));
         QVERIFY2(settings_hold(fixture, "Button1_Caption=Defined by B"),
                  fixture.settings_file().c_str());
         QVERIFY(settings_hold(fixture, "Button2_Caption=One"));
-        QCOMPARE(form.caption_of(1), QStringLiteral("Defined by B"));
-        QCOMPARE(form.caption_of(2), QStringLiteral("One"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Defined by B"));
+        QCOMPARE(form.grid().caption(2), QStringLiteral("One"));
     }
 
     void a_leftover_temporary_file_is_kept_and_the_exchange_still_happens() {
@@ -113,12 +115,12 @@ class ButtonDragTest : public QObject {
         fixture.dir.write("KQ1.mem", "one");
         fixture.dir.write("KQ2.mem", "two");
         fixture.dir.write("KQ2.tmp", "left over");
-        TMainForm1& form = start_dragging(fixture);
-        form.BitBtn1DragDrop(form.grid_button(2), form.grid_button(1));
+        MainWindow& form = start_dragging(fixture);
+        emit form.grid().exchange_requested(1, 2);
         QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("two"));
         QCOMPARE(fixture.dir.read("KQ2.mem"), std::string("one"));
         QCOMPARE(fixture.dir.read("KQ2.tmp"), std::string("left over"));
-        QCOMPARE(form.caption_of(2), QStringLiteral("One"));
+        QCOMPARE(form.grid().caption(2), QStringLiteral("One"));
     }
 
     void a_failed_exchange_is_shown_and_changes_nothing() {
@@ -126,62 +128,65 @@ class ButtonDragTest : public QObject {
             ini({"View_15_Buttons_Option=1", "Button1_Caption=One", "Button2_Caption=Two"}));
         fixture.dir.write("KQ1.mem", "one");
         fixture.dir.write("KQ2.mem", "two");
-        TMainForm1& form = start_dragging(fixture);
+        MainWindow& form = start_dragging(fixture);
         // The settings file cannot be replaced while a directory stands in its place.
         std::filesystem::remove(fixture.dir / "plet.ini");
         std::filesystem::create_directory(fixture.dir / "plet.ini");
-        form.BitBtn1DragDrop(form.grid_button(2), form.grid_button(1));
+        emit form.grid().exchange_requested(1, 2);
         QCOMPARE(fixture.modal_ui.errors.size(), 1);
         QVERIFY2(fixture.modal_ui.errors[0].startsWith(QStringLiteral("Unable to write to ")),
                  qPrintable(fixture.modal_ui.errors[0]));
         QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("one"));
         QCOMPARE(fixture.dir.read("KQ2.mem"), std::string("two"));
-        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
-        QCOMPARE(form.caption_of(2), QStringLiteral("Two"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("One"));
+        QCOMPARE(form.grid().caption(2), QStringLiteral("Two"));
         std::filesystem::remove(fixture.dir / "plet.ini");
     }
 
     void only_grid_buttons_are_accepted() {
         MainFormFixture fixture;
-        TMainForm1& form = start_dragging(fixture);
-        bool accept = false;
-        form.BitBtn1DragOver(form.grid_button(5), form.grid_button(60), accept);
-        QVERIFY(accept);
-        form.BitBtn1DragOver(form.grid_button(5), form.Button_Group_Name_Edit, accept);
-        QVERIFY(!accept);
+        MainWindow& form = start_dragging(fixture);
+        QCOMPARE(form.grid().index_of(form.grid().button(60)), 60);
+        QCOMPARE(form.grid().index_of(widget<QLineEdit>(form, "Button_Group_Name_Edit")), 0);
+        // A button of the same name elsewhere is no grid button, and a drop naming one that no
+        // drag of this window carries is refused.
         QPushButton stranger(QStringLiteral("BitBtn3"));
         stranger.setObjectName(QStringLiteral("BitBtn3"));
-        form.BitBtn1DragOver(form.grid_button(5), &stranger, accept);
-        QVERIFY(!accept);
-        form.BitBtn1DragDrop(form.grid_button(5), &stranger);
+        QCOMPARE(form.grid().index_of(&stranger), 0);
+        QMimeData mime;
+        mime.setData(QStringLiteral("application/x-zadudeded-grid-button"), "BitBtn3");
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.grid().button(5), &drop);
+        QVERIFY(!drop.isAccepted());
+        QCoreApplication::processEvents();
         QVERIFY(!fixture.dir.exists("plet.ini") ||
                 fixture.settings_file().find("Button5_Caption") == std::string::npos);
     }
 
     void a_drop_from_elsewhere_is_refused() {
         MainFormFixture fixture;
-        TMainForm1& form = start_dragging(fixture);
+        MainWindow& form = start_dragging(fixture);
         QMimeData mime;
         mime.setData(QStringLiteral("application/x-zadudeded-grid-button"), "BitBtn1");
         QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.grid_button(2), &enter);
+        QApplication::sendEvent(form.grid().button(2), &enter);
         QVERIFY(!enter.isAccepted());
     }
 
     void a_left_press_in_drag_mode_neither_copies_nor_opens_the_set_up() {
         MainFormFixture fixture(ini({"View_15_Buttons_Option=1", "Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "one");
-        TMainForm1& form = start_dragging(fixture);
+        MainWindow& form = start_dragging(fixture);
         QApplication::clipboard()->setText(QStringLiteral("untouched"));
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
-        QTest::mouseRelease(form.grid_button(1), Qt::LeftButton);
-        QTest::mousePress(form.grid_button(2), Qt::LeftButton);
-        QTest::mouseRelease(form.grid_button(2), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
+        QTest::mouseRelease(form.grid().button(1), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(2), Qt::LeftButton);
+        QTest::mouseRelease(form.grid().button(2), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
         QVERIFY(fixture.modal_ui.dialogs.empty());
 
-        form.Button_DragMove_Mode_Option->trigger();
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        action(form, "Button_DragMove_Mode_Option")->trigger();
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one"));
     }
 };

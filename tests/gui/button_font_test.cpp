@@ -10,14 +10,16 @@
 #include "core/arrangement_modes.h"
 #include "gui/dialog_dont_show_again_form.h"
 #include "gui/font_chooser.h"
-#include "gui/main_form.h"
+#include "gui/main_window.h"
 #include "main_form_fixture.h"
 #include "mode_notice.h"
 
 using zd::ArrangementMode;
+using zd::MainWindow;
 using zd::MessageButton;
-using zd::TMainForm1;
+using zd::testing::action;
 using zd::testing::MainFormFixture;
+using zd::testing::widget;
 
 namespace {
 
@@ -26,10 +28,10 @@ const std::string kUserFont =
 
 // Enters `mode` by its menu item, its notice answered and not to be shown again.
 void enter_quietly(MainFormFixture& fixture, ArrangementMode mode) {
-    TMainForm1& form = fixture.form();
+    MainWindow& form = fixture.form();
     zd::testing::answer_mode_notice(fixture.modal_ui, true);
-    (mode == ArrangementMode::DragMove ? form.Button_DragMove_Mode_Option
-                                       : form.Erase_Button_Mode_Option)
+    (mode == ArrangementMode::DragMove ? action(form, "Button_DragMove_Mode_Option")
+                                       : action(form, "Erase_Button_Mode_Option"))
         ->trigger();
 }
 
@@ -55,15 +57,16 @@ class ButtonFontTest : public QObject {
   private slots:
     void a_chosen_font_goes_to_the_grid_and_is_kept() {
         MainFormFixture fixture(kUserFont);
-        TMainForm1& form = fixture.start();
-        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
+        MainWindow& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         fixture.modal_ui.fonts.push_back(chosen_font());
-        form.Change_Button_Font_Option->trigger();
+        action(form, "Change_Button_Font_Option")->trigger();
         QCOMPARE(fixture.modal_ui.fonts_offered.size(), std::size_t{1});
         QCOMPARE(fixture.modal_ui.fonts_offered[0], user.font);
-        for (QWidget* widget : std::initializer_list<QWidget*>{
-                 form.grid_button(1), form.grid_button(60), form.Button_Group_Name_Edit,
-                 form.Button_Group_4_Name_Label}) {
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{form.grid().button(1), form.grid().button(60),
+                                             widget<QLineEdit>(form, "Button_Group_Name_Edit"),
+                                             widget<QLabel>(form, "Button_Group_4_Name_Label")}) {
             QVERIFY2(wears(*widget, chosen_font(), user.colour), qPrintable(widget->objectName()));
         }
         QCOMPARE(form.kept_font().font, chosen_font());
@@ -77,12 +80,12 @@ class ButtonFontTest : public QObject {
 
     void a_cancelled_chooser_changes_nothing() {
         MainFormFixture fixture(kUserFont);
-        TMainForm1& form = fixture.start();
-        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
+        MainWindow& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         const auto snapshot = form.sizing().snapshot();
-        form.Change_Button_Font_Option->trigger();
+        action(form, "Change_Button_Font_Option")->trigger();
         QCOMPARE(fixture.modal_ui.fonts_offered.size(), std::size_t{1});
-        QVERIFY(wears(*form.grid_button(1), user.font, user.colour));
+        QVERIFY(wears(*form.grid().button(1), user.font, user.colour));
         QCOMPARE(form.sizing().snapshot(), snapshot);
     }
 
@@ -98,15 +101,16 @@ class ButtonFontTest : public QObject {
         QFETCH(ArrangementMode, mode);
         QFETCH(MessageButton, answer);
         MainFormFixture fixture(kUserFont);
-        TMainForm1& form = fixture.start();
-        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
+        MainWindow& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         enter_quietly(fixture, mode);
-        QAction* option = mode == ArrangementMode::DragMove ? form.Button_DragMove_Mode_Option
-                                                            : form.Erase_Button_Mode_Option;
+        QAction* option = mode == ArrangementMode::DragMove
+                              ? action(form, "Button_DragMove_Mode_Option")
+                              : action(form, "Erase_Button_Mode_Option");
         fixture.prompter.answers.push_back(answer);
         fixture.modal_ui.fonts.push_back(chosen_font());
 
-        form.Change_Button_Font_Option->trigger();
+        action(form, "Change_Button_Font_Option")->trigger();
 
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QCOMPARE(fixture.prompter.asked[0].kind, zd::MessageKind::Information);
@@ -114,7 +118,7 @@ class ButtonFontTest : public QObject {
         if (answer == MessageButton::No) {
             QVERIFY(option->isChecked());
             QVERIFY(fixture.modal_ui.fonts_offered.empty());
-            QVERIFY(form.grid_button(1)->font().strikeOut());
+            QVERIFY(form.grid().button(1)->font().strikeOut());
             QCOMPARE(form.kept_font().font, user.font);
             return;
         }
@@ -122,24 +126,26 @@ class ButtonFontTest : public QObject {
         // The chooser opens with the normal font, not the struck-out one.
         QCOMPARE(fixture.modal_ui.fonts_offered.size(), std::size_t{1});
         QCOMPARE(fixture.modal_ui.fonts_offered[0], user.font);
-        QVERIFY(wears(*form.grid_button(2), chosen_font(), user.colour));
-        QVERIFY(!form.grid_button(2)->acceptDrops());
+        QVERIFY(wears(*form.grid().button(2), chosen_font(), user.colour));
+        QVERIFY(!form.grid().button(2)->acceptDrops());
     }
 
     void the_colour_command_colours_the_grid_and_its_names() {
         MainFormFixture fixture(kUserFont);
-        TMainForm1& form = fixture.start();
-        const zd::GridFont user = zd::grid_font_of(*form.grid_button(1));
-        form.Change_Button_Font_Colour_Option->trigger();
+        MainWindow& form = fixture.start();
+        const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
+        action(form, "Change_Button_Font_Colour_Option")->trigger();
         QCOMPARE(fixture.modal_ui.colours_offered.size(), std::size_t{1});
         QCOMPARE(fixture.modal_ui.colours_offered[0], user.colour);
-        QVERIFY(wears(*form.grid_button(1), user.font, user.colour));
+        QVERIFY(wears(*form.grid().button(1), user.font, user.colour));
 
         fixture.modal_ui.colours.push_back(QColor(Qt::blue));
-        form.Change_Button_Font_Colour_Option->trigger();
-        for (QWidget* widget : std::initializer_list<QWidget*>{
-                 form.grid_button(1), form.grid_button(60), form.Button_Group_Name_Edit,
-                 form.Button_Group_2_Name_Label, form.Button_Group_4_Name_Label}) {
+        action(form, "Change_Button_Font_Colour_Option")->trigger();
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{form.grid().button(1), form.grid().button(60),
+                                             widget<QLineEdit>(form, "Button_Group_Name_Edit"),
+                                             widget<QLabel>(form, "Button_Group_2_Name_Label"),
+                                             widget<QLabel>(form, "Button_Group_4_Name_Label")}) {
             QVERIFY2(wears(*widget, user.font, QColor(Qt::blue)), qPrintable(widget->objectName()));
         }
         QCOMPARE(form.kept_font().colour, user.colour);

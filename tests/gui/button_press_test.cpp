@@ -13,11 +13,13 @@
 #include "main_form_fixture.h"
 #include "platform_break.h"
 
+using zd::MainWindow;
 using zd::TButton_Setup_Form;
-using zd::TMainForm1;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::kPlatformBreak;
 using zd::testing::MainFormFixture;
+using zd::testing::widget;
 
 namespace {
 
@@ -97,9 +99,9 @@ class ButtonPressTest : public QObject {
         QFETCH(QString, clipboard);
         MainFormFixture fixture(ini({"Button1_Caption=Snippet"}));
         fixture.dir.write("KQ1.mem", file.toStdString());
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         set_clipboard_text(QStringLiteral("before"));
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QCOMPARE(clipboard_text(), clipboard);
         QVERIFY(fixture.modal_ui.errors.isEmpty());
         QVERIFY(!form.isMinimized());
@@ -112,23 +114,23 @@ class ButtonPressTest : public QObject {
             ini({"Button_Group_SpinEdit=2", "Button18_Caption=Eighteen", "Button3_Caption=Three"}));
         fixture.dir.write("KQ3.mem", "slot three");
         fixture.dir.write("KQ18.mem", "slot eighteen");
-        TMainForm1& form = fixture.start();
-        QTest::mousePress(form.grid_button(3), Qt::LeftButton);
+        MainWindow& form = fixture.start();
+        QTest::mousePress(form.grid().button(3), Qt::LeftButton);
         QCOMPARE(clipboard_text(), QStringLiteral("slot eighteen"));
     }
 
     void the_copy_acts_on_the_press_not_the_release() {
         MainFormFixture fixture(ini({"Button1_Caption=Snippet"}));
         fixture.dir.write("KQ1.mem", "pressed");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         set_clipboard_text(QStringLiteral("before"));
         QTest::mousePress(form.windowHandle(), Qt::LeftButton, {},
-                          form.grid_button(1)->mapTo(&form, QPoint(5, 5)));
+                          form.grid().button(1)->mapTo(&form, QPoint(5, 5)));
         QCOMPARE(clipboard_text(), QStringLiteral("pressed"));
-        QVERIFY2(form.grid_button(1)->isDown(), "a held button shows the press");
+        QVERIFY2(form.grid().button(1)->isDown(), "a held button shows the press");
         QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {},
-                            form.grid_button(1)->mapTo(&form, QPoint(5, 5)));
-        QVERIFY(!form.grid_button(1)->isDown());
+                            form.grid().button(1)->mapTo(&form, QPoint(5, 5)));
+        QVERIFY(!form.grid().button(1)->isDown());
     }
 
     // A press whose release never reaches the button must not leave it drawn down: the
@@ -145,18 +147,18 @@ class ButtonPressTest : public QObject {
         QFETCH(QString, setting);
         MainFormFixture fixture(ini({"Button1_Caption=Snippet", setting.toStdString()}));
         fixture.dir.write("KQ1.mem", "text");
-        TMainForm1& form = fixture.start();
-        const QPoint at = form.grid_button(1)->mapTo(&form, QPoint(5, 5));
+        MainWindow& form = fixture.start();
+        const QPoint at = form.grid().button(1)->mapTo(&form, QPoint(5, 5));
         std::vector<SeenDialog> seen;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
             // A modal dialog blocks the main window: the release is counted but never
             // delivered to the button.
-            SwallowedRelease blocked(*form.grid_button(1));
+            SwallowedRelease blocked(*form.grid().button(1));
             QTest::mouseRelease(form.windowHandle(), button, {}, at);
             return record_and_cancel(seen)(dialog);
         });
         QTest::mousePress(form.windowHandle(), button, {}, at);
-        QVERIFY(!form.grid_button(1)->isDown());
+        QVERIFY(!form.grid().button(1)->isDown());
         QCOMPARE(seen.size(), std::size_t(button == Qt::RightButton ? 1 : 0));
         QTest::mouseRelease(form.windowHandle(), button, {}, at);
     }
@@ -173,9 +175,9 @@ class ButtonPressTest : public QObject {
         if (file_exists) {
             fixture.dir.write("KQ1.mem", "");
         }
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         set_clipboard_text(QStringLiteral("kept"));
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QCOMPARE(clipboard_text(), QStringLiteral("kept"));
         QVERIFY(form.isMinimized());
         QCOMPARE(fixture.dir.exists("KQ1.mem"), file_exists);
@@ -185,8 +187,8 @@ class ButtonPressTest : public QObject {
         MainFormFixture fixture(
             ini({"Button1_Caption=Snippet", "AutoMinimise_after_ButtonPress_Option=1"}));
         fixture.dir.write("KQ1.mem", "text");
-        TMainForm1& form = fixture.start();
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        MainWindow& form = fixture.start();
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QCOMPARE(clipboard_text(), QStringLiteral("text"));
         QVERIFY(form.isMinimized());
     }
@@ -194,11 +196,11 @@ class ButtonPressTest : public QObject {
     void a_button_without_text_does_not_copy_the_previous_one_again() {
         MainFormFixture fixture(ini({"Button1_Caption=A", "Button2_Caption=B"}));
         fixture.dir.write("KQ1.mem", "text of A");
-        TMainForm1& form = fixture.start();
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        MainWindow& form = fixture.start();
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QCOMPARE(clipboard_text(), QStringLiteral("text of A"));
         set_clipboard_text(QStringLiteral("copied elsewhere"));
-        QTest::mousePress(form.grid_button(2), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(2), Qt::LeftButton);
         QCOMPARE(clipboard_text(), QStringLiteral("copied elsewhere"));
     }
 
@@ -206,9 +208,9 @@ class ButtonPressTest : public QObject {
         MainFormFixture fixture(
             ini({"Button1_Caption=Broken", "AutoMinimise_after_ButtonPress_Option=1"}));
         std::filesystem::create_directory(fixture.dir / "KQ1.mem");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         set_clipboard_text(QStringLiteral("kept"));
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QCOMPARE(fixture.modal_ui.errors,
                  QStringList{zd::to_qstring("Cannot open file " +
                                             zd::display_path(fixture.dir / "KQ1.mem") + ".")});
@@ -219,11 +221,11 @@ class ButtonPressTest : public QObject {
     void a_left_press_on_an_undefined_button_opens_its_set_up() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=2", "Button17_Caption="}));
         fixture.dir.write("KQ17.mem", "text without a name");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         set_clipboard_text(QStringLiteral("kept"));
         std::vector<SeenDialog> seen;
         fixture.modal_ui.dialogs.push_back(record_and_cancel(seen));
-        QTest::mousePress(form.grid_button(2), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(2), Qt::LeftButton);
         QCOMPARE(seen.size(), std::size_t{1});
         QCOMPARE(seen[0].name, QString());
         QCOMPARE(seen[0].text, std::string("text without a name"));
@@ -245,16 +247,16 @@ class ButtonPressTest : public QObject {
         MainFormFixture fixture(
             ini({"Button5_Caption=Five", "Dont_Show_Button_Drag_Message_CheckBox=1"}));
         fixture.dir.write("KQ5.mem", "line 1\nline 2");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         if (dragging) {
-            form.Button_DragMove_Mode_Option->trigger();
-            QVERIFY(form.Button_DragMove_Mode_Option->isChecked());
+            action(form, "Button_DragMove_Mode_Option")->trigger();
+            QVERIFY(action(form, "Button_DragMove_Mode_Option")->isChecked());
         }
         set_clipboard_text(QStringLiteral("kept"));
         std::vector<SeenDialog> seen;
         fixture.modal_ui.dialogs.push_back(record_and_cancel(seen));
         // Through the window, as a real press arrives, so a context menu could interfere.
-        const QPoint at = form.grid_button(5)->mapTo(&form, QPoint(5, 5));
+        const QPoint at = form.grid().button(5)->mapTo(&form, QPoint(5, 5));
         QTest::mousePress(form.windowHandle(), button, {}, at);
         QTest::mouseRelease(form.windowHandle(), button, {}, at);
         QCOMPARE(seen.size(), std::size_t{1});
@@ -262,18 +264,18 @@ class ButtonPressTest : public QObject {
         QCOMPARE(seen[0].text, std::string("line 1\r\nline 2"));
         QCOMPARE(clipboard_text(), QStringLiteral("kept"));
         QVERIFY(fixture.modal_ui.dialogs.empty());
-        QCOMPARE(form.caption_of(5), QStringLiteral("Five"));
+        QCOMPARE(form.grid().caption(5), QStringLiteral("Five"));
     }
 
     void a_double_click_runs_the_path_twice() {
         MainFormFixture fixture(ini({"Button1_Caption=One"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         std::vector<SeenDialog> seen;
         fixture.modal_ui.dialogs.push_back(record_and_cancel(seen));
         fixture.modal_ui.dialogs.push_back(record_and_cancel(seen));
         fixture.modal_ui.dialogs.push_back(unexpected_dialog);
         QTest::mouseDClick(form.windowHandle(), Qt::RightButton, {},
-                           form.grid_button(1)->mapTo(&form, QPoint(5, 5)));
+                           form.grid().button(1)->mapTo(&form, QPoint(5, 5)));
         QCOMPARE(seen.size(), std::size_t{2});
         QCOMPARE(fixture.modal_ui.dialogs.size(), std::size_t{1});
     }
@@ -281,19 +283,19 @@ class ButtonPressTest : public QObject {
     void space_and_enter_on_a_focused_button_do_nothing() {
         MainFormFixture fixture(ini({"Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "text");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
-        QTest::mouseRelease(form.grid_button(1), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
+        QTest::mouseRelease(form.grid().button(1), Qt::LeftButton);
         // The press gives the button the focus.
-        QCOMPARE(QApplication::focusWidget(), form.grid_button(1));
+        QCOMPARE(QApplication::focusWidget(), form.grid().button(1));
         set_clipboard_text(QStringLiteral("copied elsewhere"));
         fixture.modal_ui.dialogs.push_back(unexpected_dialog);
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
             QTest::keyClick(form.windowHandle(), key);
         }
-        QCOMPARE(QApplication::focusWidget(), form.grid_button(1));
+        QCOMPARE(QApplication::focusWidget(), form.grid().button(1));
         QCOMPARE(clipboard_text(), QStringLiteral("copied elsewhere"));
         QCOMPARE(fixture.modal_ui.dialogs.size(), std::size_t{1});
         QVERIFY(fixture.modal_ui.errors.isEmpty());
@@ -316,12 +318,12 @@ class ButtonPressTest : public QObject {
             fixture.dir.write("KQ2.mem", "text of two");
         }
         fixture.dir.write("KQ3.mem", "text of three");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         form.findChild<QAction*>(QStringLiteral("Erase_Button_Mode_Option"))->trigger();
         set_clipboard_text(QStringLiteral("kept"));
         fixture.modal_ui.dialogs.push_back(unexpected_dialog);
-        QTest::mousePress(form.grid_button(2), button);
-        QCOMPARE(form.caption_of(2), QString());
+        QTest::mousePress(form.grid().button(2), button);
+        QCOMPARE(form.grid().caption(2), QString());
         QVERIFY(fixture.dir.exists("KQ2.mem"));
         QCOMPARE(fixture.dir.read("KQ2.mem"), std::string());
         QVERIFY(fixture.settings_file().find("Button2_Caption=\r\n") != std::string::npos);
@@ -329,17 +331,17 @@ class ButtonPressTest : public QObject {
         QCOMPARE(fixture.modal_ui.dialogs.size(), std::size_t{1});
         QVERIFY(fixture.prompter.asked.empty());
         // The neighbour is untouched and the mode stays on.
-        QCOMPARE(form.caption_of(3), QStringLiteral("Three"));
+        QCOMPARE(form.grid().caption(3), QStringLiteral("Three"));
         QCOMPARE(fixture.dir.read("KQ3.mem"), std::string("text of three"));
-        QVERIFY(form.Erase_Button_Mode_Option->isChecked());
+        QVERIFY(action(form, "Erase_Button_Mode_Option")->isChecked());
     }
 
     void a_press_on_another_control_does_nothing() {
         MainFormFixture fixture(ini({"Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "text");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         set_clipboard_text(QStringLiteral("kept"));
-        form.BitBtn1MouseDown(form.Button_Group_Name_Edit, Qt::LeftButton);
+        QTest::mousePress(widget<QLineEdit>(form, "Button_Group_Name_Edit"), Qt::LeftButton);
         QCOMPARE(clipboard_text(), QStringLiteral("kept"));
     }
 };

@@ -116,7 +116,7 @@ class ButtonSetupFormTest : public QObject {
 
     void it_is_a_hidden_window_of_the_main_window() {
         zd::testing::MainFormFixture fixture;
-        zd::TMainForm1& main_form = fixture.start();
+        zd::MainWindow& main_form = fixture.start();
         TButton_Setup_Form* setup = &main_form.program_windows().button_setup();
         QCOMPARE(setup->parent(), &main_form);
         QVERIFY(setup->isWindow());

@@ -20,8 +20,9 @@
 #include "main_form_fixture.h"
 #include "platform_break.h"
 
+using zd::MainWindow;
 using zd::TButton_Setup_Form;
-using zd::TMainForm1;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::kPlatformBreak;
 using zd::testing::MainFormFixture;
@@ -69,8 +70,8 @@ bool settings_hold(const MainFormFixture& fixture, int slot, std::string_view va
     return fixture.settings_text().find(key_line(slot, value)) != std::string::npos;
 }
 
-void right_press(TMainForm1& form, int index) {
-    QTest::mousePress(form.grid_button(index), Qt::RightButton);
+void right_press(MainWindow& form, int index) {
+    QTest::mousePress(form.grid().button(index), Qt::RightButton);
 }
 
 void set_clipboard_picture() {
@@ -93,12 +94,12 @@ class ButtonSetupTest : public QObject {
         const std::string settings = ini({"Button1_Caption=One"});
         MainFormFixture fixture(settings);
         fixture.dir.write("KQ1.mem", "old text");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const std::string settings_before = fixture.settings_file();
         fixture.modal_ui.dialogs.push_back(
             type_and_close("New", "new text", int(QDialog::Rejected)));
         right_press(form, 1);
-        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("One"));
         QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("old text"));
         QCOMPARE(fixture.settings_file(), settings_before);
     }
@@ -134,11 +135,11 @@ class ButtonSetupTest : public QObject {
         QFETCH(QByteArray, file);
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=3", "Button32_Caption=Old"}));
         fixture.dir.write("KQ32.mem", "old text");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(
             type_and_close(name, text.toStdString(), int(QDialog::Accepted)));
         right_press(form, 2);
-        QCOMPARE(form.caption_of(2), caption);
+        QCOMPARE(form.grid().caption(2), caption);
         QVERIFY(fixture.dir.exists("KQ32.mem"));
         QCOMPARE(QByteArray::fromStdString(fixture.dir.read("KQ32.mem")), file);
         QVERIFY2(settings_hold(fixture, 32, stored_name.toStdString()),
@@ -148,42 +149,43 @@ class ButtonSetupTest : public QObject {
 
     void a_long_name_is_shown_as_it_is_stored() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const QString face = QString::fromUcs4(U"\U0001F600");
         fixture.modal_ui.dialogs.push_back(
             type_and_close(QString(2040, 'n') + face.repeated(10), "text", int(QDialog::Accepted)));
         right_press(form, 1);
         const QString kept = QString(2040, 'n') + face.repeated(7);
-        QCOMPARE(form.caption_of(1), kept);
+        QCOMPARE(form.grid().caption(1), kept);
         QVERIFY(settings_hold(fixture, 1, zd::to_utf8(kept)));
-        form.Refresh_Button_Grid();
-        QCOMPARE(form.caption_of(1), kept);
+        // A change of view shows the grid anew from the settings file.
+        action(form, "View_15_Buttons_Option")->trigger();
+        QCOMPARE(form.grid().caption(1), kept);
     }
 
     void a_text_without_a_name_is_copied_until_the_grid_is_refreshed() {
         MainFormFixture fixture(ini({"View_15_Buttons_Option=1"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(
             type_and_close("", "nameless\r\n", int(QDialog::Accepted)));
         right_press(form, 4);
-        QCOMPARE(form.caption_of(4), QStringLiteral("<No Name>"));
-        QTest::mousePress(form.grid_button(4), Qt::LeftButton);
+        QCOMPARE(form.grid().caption(4), QStringLiteral("<No Name>"));
+        QTest::mousePress(form.grid().button(4), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), "nameless" + kPlatformBreak);
 
-        form.Next_Button_Group_SpeedButtonClick();
-        form.Previous_Button_Group_SpeedButtonClick();
-        QCOMPARE(form.caption_of(4), QString());
+        emit form.grid().paging_requested(zd::PagingCommand::Next);
+        emit form.grid().paging_requested(zd::PagingCommand::Previous);
+        QCOMPARE(form.grid().caption(4), QString());
         QString shown_name = "unset";
         std::string shown_text;
         fixture.modal_ui.dialogs.push_back(record(shown_name, shown_text, int(QDialog::Rejected)));
-        QTest::mousePress(form.grid_button(4), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(4), Qt::LeftButton);
         QCOMPARE(shown_name, QString());
         QCOMPARE(shown_text, std::string("nameless\r\n"));
     }
 
     void the_dialog_starts_empty_for_an_undefined_slot() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(type_and_close("Left over", "left over", 0));
         right_press(form, 1);
         QString shown_name = "unset";
@@ -199,7 +201,7 @@ class ButtonSetupTest : public QObject {
         // A non-breaking space too, which a plain-text view of the box would lose.
         const std::string bytes = "caf\xE9\xA0\r\nend\r\n";
         fixture.dir.write("KQ1.mem", bytes);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QString shown_name;
         std::string shown_text;
         fixture.modal_ui.dialogs.push_back(record(shown_name, shown_text, int(QDialog::Accepted)));
@@ -207,7 +209,7 @@ class ButtonSetupTest : public QObject {
         QCOMPARE(shown_name, QString::fromUtf8("Caf\u00e9"));
         QCOMPARE(shown_text, std::string("caf\xC3\xA9\xC2\xA0\r\nend\r\n"));
         QCOMPARE(fixture.dir.read("KQ1.mem"), bytes);
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(),
                  QString::fromUtf8("caf\u00e9\u00a0") + kPlatformBreak + "end" + kPlatformBreak);
     }
@@ -215,7 +217,7 @@ class ButtonSetupTest : public QObject {
     void load_from_file_replaces_the_text() {
         MainFormFixture fixture;
         fixture.dir.write("notes.txt", "first\nsecond\nthird");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.modal_ui.files.push_back(zd::to_qstring((fixture.dir / "notes.txt").string()));
         int blocks = 0;
         QString name_after;
@@ -250,7 +252,7 @@ class ButtonSetupTest : public QObject {
         QFETCH(QString, error);
         MainFormFixture fixture;
         std::filesystem::create_directory(fixture.dir / "folder.txt");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const auto path = fixture.dir / error.toStdString();
         if (chosen) {
             fixture.modal_ui.files.push_back(zd::to_qstring(path.string()));
@@ -290,7 +292,7 @@ class ButtonSetupTest : public QObject {
         QFETCH(QString, clipboard);
         QFETCH(QByteArray, result);
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QApplication::clipboard()->setText(clipboard);
         std::string text_after;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
@@ -319,7 +321,7 @@ class ButtonSetupTest : public QObject {
     void clipboard_tools_without_text_say_so() {
         QFETCH(bool, replace_all);
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         set_clipboard_picture();
         std::string text_after;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
@@ -345,13 +347,13 @@ class ButtonSetupTest : public QObject {
     void reset_empties_both_fields() {
         MainFormFixture fixture(ini({"Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "text");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back([](QDialog& dialog) {
             setup_of(dialog).Reset_Erase_BitBtn->click();
             return int(QDialog::Accepted);
         });
         right_press(form, 1);
-        QCOMPARE(form.caption_of(1), QString());
+        QCOMPARE(form.grid().caption(1), QString());
         QCOMPARE(fixture.dir.read("KQ1.mem"), std::string());
         QVERIFY(settings_hold(fixture, 1, ""));
     }
@@ -380,7 +382,7 @@ class ButtonSetupTest : public QObject {
             QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
 #endif
         }
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QString shown_name;
         std::string shown_text;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
@@ -401,18 +403,18 @@ class ButtonSetupTest : public QObject {
         QVERIFY(fixture.modal_ui.dialogs.empty());
         if (directory) {
             QVERIFY(std::filesystem::is_directory(file));
-            QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+            QCOMPARE(form.grid().caption(1), QStringLiteral("One"));
             QVERIFY(settings_hold(fixture, 1, "One"));
         } else {
             QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("new text"));
-            QCOMPARE(form.caption_of(1), QStringLiteral("Repaired"));
+            QCOMPARE(form.grid().caption(1), QStringLiteral("Repaired"));
             QVERIFY(settings_hold(fixture, 1, "Repaired"));
         }
     }
 
     void a_failed_definition_write_keeps_what_the_user_typed() {
         MainFormFixture fixture(ini({"Button1_Caption=One"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const std::string settings_before = fixture.settings_file();
         fixture.modal_ui.dialogs.push_back(
             block_the_file_and_type(fixture.dir / "KQ1.mem", "Typed", "typed text"));
@@ -425,14 +427,14 @@ class ButtonSetupTest : public QObject {
         // The dialog came back with the typed entries.
         QCOMPARE(shown_name, QStringLiteral("Typed"));
         QCOMPARE(shown_text, std::string("typed text"));
-        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("One"));
         QCOMPARE(fixture.settings_file(), settings_before);
     }
 
     void a_failed_settings_write_keeps_the_written_text_and_offers_a_retry() {
         MainFormFixture fixture(ini({"Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "old text");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         std::filesystem::remove(fixture.dir / "plet.ini");
         std::filesystem::create_directories(fixture.dir / "plet.ini" / "inside");
         fixture.modal_ui.dialogs.push_back(
@@ -446,12 +448,12 @@ class ButtonSetupTest : public QObject {
         QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("typed text"));
         QCOMPARE(shown_name, QStringLiteral("Typed"));
         QCOMPARE(shown_text, std::string("typed text"));
-        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("One"));
     }
 
     void a_retry_after_a_failure_stores_the_definition() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const auto file = fixture.dir / "KQ1.mem";
         fixture.modal_ui.dialogs.push_back(block_the_file_and_type(file, "Typed", "typed text"));
         fixture.modal_ui.dialogs.push_back([&file](QDialog&) {
@@ -461,7 +463,7 @@ class ButtonSetupTest : public QObject {
         right_press(form, 1);
         QCOMPARE(fixture.modal_ui.errors.size(), 1);
         QCOMPARE(fixture.dir.read("KQ1.mem"), std::string("typed text"));
-        QCOMPARE(form.caption_of(1), QStringLiteral("Typed"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Typed"));
         QVERIFY(settings_hold(fixture, 1, "Typed"));
     }
 
@@ -469,12 +471,12 @@ class ButtonSetupTest : public QObject {
         MainFormFixture fixture(
             ini({"Button1_Caption=One", "Dont_Show_Button_Delete_Message_CheckBox=1"}));
         std::filesystem::create_directories(fixture.dir / "KQ1.mem" / "inside");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         form.findChild<QAction*>(QStringLiteral("Erase_Button_Mode_Option"))->trigger();
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QCOMPARE(fixture.modal_ui.errors,
                  QStringList{error_text("Cannot create file", fixture.dir / "KQ1.mem")});
-        QCOMPARE(form.caption_of(1), QStringLiteral("One"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("One"));
     }
 };
 

@@ -13,8 +13,9 @@
 
 using zd::GlobalHotkeyDialog;
 using zd::HotkeyChord;
+using zd::MainWindow;
 using zd::MessageKind;
-using zd::TMainForm1;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
 using zd::testing::ScriptedModalUi;
@@ -40,7 +41,7 @@ std::string held_name(const MainFormFixture& fixture) {
                : std::string();
 }
 
-void press_global_hotkey(MainFormFixture& fixture, TMainForm1& form) {
+void press_global_hotkey(MainFormFixture& fixture, MainWindow& form) {
     auto* events = form.findChild<zd::NativeKeyEvents*>();
     QVERIFY(events != nullptr);
     QVERIFY(events->nativeEventFilter("test", &fixture.global_hotkey.press_message, nullptr));
@@ -56,10 +57,10 @@ class DesktopKeysTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // The described menus keep their order; the additions sit between Text and Help.
+    // File and Text keep their places; the Tools menu sits between Text and Help.
     void tools_menu_sits_between_text_and_help_with_its_items() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QStringList titles;
         for (QAction* entry : form.menuBar()->actions()) {
             titles << entry->text();
@@ -72,18 +73,19 @@ class DesktopKeysTest : public QObject {
         }
         QCOMPARE(items, (QStringList{"&Find Snippet ...", "", "&Global Hotkey ...",
                                      "&Paste after Button Press", "Paste &Keystroke"}));
-        QVERIFY(form.Paste_After_Button_Press_Option->isCheckable());
-        QCOMPARE(form.Paste_Keystroke_Ctrl_V_Option->text(), QStringLiteral("Ctrl+V"));
-        QCOMPARE(form.Paste_Keystroke_Shift_Insert_Option->text(), QStringLiteral("Shift+Insert"));
+        QVERIFY(action(form, "Paste_After_Button_Press_Option")->isCheckable());
+        QCOMPARE(action(form, "Paste_Keystroke_Ctrl_V_Option")->text(), QStringLiteral("Ctrl+V"));
+        QCOMPARE(action(form, "Paste_Keystroke_Shift_Insert_Option")->text(),
+                 QStringLiteral("Shift+Insert"));
     }
 
     void settings_are_off_by_default_and_written_at_close() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QVERIFY(!fixture.global_hotkey.held);
-        QVERIFY(!form.Paste_After_Button_Press_Option->isChecked());
-        QVERIFY(form.Paste_Keystroke_Ctrl_V_Option->isChecked());
-        QVERIFY(!form.Paste_Keystroke_Shift_Insert_Option->isChecked());
+        QVERIFY(!action(form, "Paste_After_Button_Press_Option")->isChecked());
+        QVERIFY(action(form, "Paste_Keystroke_Ctrl_V_Option")->isChecked());
+        QVERIFY(!action(form, "Paste_Keystroke_Shift_Insert_Option")->isChecked());
         QVERIFY(form.close());
         const std::string saved = fixture.settings_file();
         for (const char* expected :
@@ -124,12 +126,12 @@ class DesktopKeysTest : public QObject {
         const std::string keystroke_line = "Paste_Keystroke=" + keystroke.toStdString();
         MainFormFixture fixture(
             ini({hotkey_line, "Paste_After_Button_Press_Option=1", keystroke_line}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QCOMPARE(QString::fromStdString(held_name(fixture)), held);
-        QCOMPARE(form.global_hotkey(), hotkey);
-        QVERIFY(form.Paste_After_Button_Press_Option->isChecked());
-        QCOMPARE(form.Paste_Keystroke_Shift_Insert_Option->isChecked(), shift_insert);
-        QCOMPARE(form.Paste_Keystroke_Ctrl_V_Option->isChecked(), !shift_insert);
+        QCOMPARE(form.desktop().global_hotkey(), hotkey);
+        QVERIFY(action(form, "Paste_After_Button_Press_Option")->isChecked());
+        QCOMPARE(action(form, "Paste_Keystroke_Shift_Insert_Option")->isChecked(), shift_insert);
+        QCOMPARE(action(form, "Paste_Keystroke_Ctrl_V_Option")->isChecked(), !shift_insert);
         QVERIFY(form.close());
         const std::string saved = fixture.settings_file();
         QVERIFY(saved.find("\r\n" + hotkey_line + "\r\n") != std::string::npos);
@@ -174,7 +176,7 @@ class DesktopKeysTest : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, kept);
         MainFormFixture fixture(ini({"Global_Hotkey=" + stored.toStdString()}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QString shown;
         bool held_while_open = true;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
@@ -183,13 +185,13 @@ class DesktopKeysTest : public QObject {
             held_while_open = fixture.global_hotkey.held.has_value();
             return int(QDialog::Rejected);
         });
-        form.Global_Hotkey_Option->trigger();
+        action(form, "Global_Hotkey_Option")->trigger();
         QCOMPARE(shown, stored);
         QVERIFY(!held_while_open);
         QCOMPARE(QString::fromStdString(held_name(fixture)), stored);
         fixture.modal_ui.dialogs.push_back(choose(typed, button));
-        form.Global_Hotkey_Option->trigger();
-        QCOMPARE(form.global_hotkey(), kept);
+        action(form, "Global_Hotkey_Option")->trigger();
+        QCOMPARE(form.desktop().global_hotkey(), kept);
         QCOMPARE(QString::fromStdString(held_name(fixture)), kept);
         QVERIFY(fixture.prompter.asked.empty());
         QVERIFY(form.close());
@@ -207,38 +209,49 @@ class DesktopKeysTest : public QObject {
                                       << "The key T cannot be a global hotkey";
         QTest::newRow("shift and a letter") << "Shift+T"
                                             << "The key Shift+T cannot be a global";
+        // The window's own keys and the paste keystroke stay with their owners.
+        QTest::newRow("a menu key") << "Alt+F"
+                                    << "The key Alt+F cannot be a global hotkey: Zadudeded uses";
+        QTest::newRow("the Tools menu") << "Alt+T"
+                                        << "The key Alt+T cannot be a global hotkey: Zadudeded";
+        QTest::newRow("the Help menu") << "Alt+H"
+                                       << "The key Alt+H cannot be a global hotkey: Zadudeded";
+        QTest::newRow("find") << "Ctrl+F"
+                              << "The key Ctrl+F cannot be a global hotkey: Zadudeded uses";
+        QTest::newRow("paste") << "Ctrl+V"
+                               << "The key Ctrl+V cannot be a global hotkey: it pastes";
     }
     void a_refused_key_is_reported_and_the_old_one_kept() {
         QFETCH(QString, typed);
         QFETCH(QString, message);
         MainFormFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
         fixture.global_hotkey.taken_by_others.insert("Ctrl+Alt+T");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(choose(typed));
-        form.Global_Hotkey_Option->trigger();
+        action(form, "Global_Hotkey_Option")->trigger();
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QVERIFY(fixture.prompter.asked.front().kind == MessageKind::Warning);
         QVERIFY2(fixture.prompter.asked.front().text.find(message.toStdString()) == 0,
                  fixture.prompter.asked.front().text.c_str());
-        QCOMPARE(form.global_hotkey(), QStringLiteral("Ctrl+Alt+Z"));
+        QCOMPARE(form.desktop().global_hotkey(), QStringLiteral("Ctrl+Alt+Z"));
         QCOMPARE(held_name(fixture), std::string("Ctrl+Alt+Z"));
     }
 
     void without_global_keys_the_command_says_so_instead_of_asking() {
         MainFormFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
         fixture.global_hotkey.session_offers_keys = false;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(choose("Ctrl+Alt+Q"));
-        form.Global_Hotkey_Option->trigger();
+        action(form, "Global_Hotkey_Option")->trigger();
         QCOMPARE(fixture.modal_ui.dialogs.size(), std::size_t{1});
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QVERIFY(fixture.prompter.asked.front().text.find("no global keys") != std::string::npos);
-        QCOMPARE(form.global_hotkey(), QStringLiteral("Ctrl+Alt+Z"));
+        QCOMPARE(form.desktop().global_hotkey(), QStringLiteral("Ctrl+Alt+Z"));
     }
 
     void the_hotkey_restores_a_minimised_window_and_minimises_an_active_one() {
         MainFormFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         form.setWindowState(form.windowState() | Qt::WindowMinimized);
         QTRY_VERIFY(form.isMinimized());
         press_global_hotkey(fixture, form);
@@ -250,12 +263,12 @@ class DesktopKeysTest : public QObject {
 
     void other_native_events_pass_through() {
         MainFormFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         int other = 0;
         QVERIFY(
             !form.findChild<zd::NativeKeyEvents*>()->nativeEventFilter("test", &other, nullptr));
         fixture.modal_ui.dialogs.push_back(choose("", QStringLiteral("None_Button")));
-        form.Global_Hotkey_Option->trigger();
+        action(form, "Global_Hotkey_Option")->trigger();
         // Once the key is given up its presses are nobody's.
         QVERIFY(!form.findChild<zd::NativeKeyEvents*>()->nativeEventFilter(
             "test", &fixture.global_hotkey.press_message, nullptr));
@@ -275,8 +288,8 @@ class DesktopKeysTest : public QObject {
         MainFormFixture fixture(ini({"Button1_Caption=Snippet", "Paste_After_Button_Press_Option=1",
                                      "Paste_Keystroke=" + keystroke.toStdString()}));
         fixture.dir.write("KQ1.mem", "pasted text");
-        TMainForm1& form = fixture.start();
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        MainWindow& form = fixture.start();
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QCOMPARE(clipboard_text(), QStringLiteral("pasted text"));
         QVERIFY(form.isMinimized());
         QTRY_COMPARE(fixture.foreign_window_paste.pasted.size(), std::size_t{1});
@@ -286,7 +299,7 @@ class DesktopKeysTest : public QObject {
     }
 
     // Nothing is typed where nothing was copied, or where there is nowhere to go back to; the
-    // described press stays as it was.
+    // press does what it always did.
     void a_press_pastes_only_what_it_copied_data() {
         QTest::addColumn<std::string>("text");
         QTest::addColumn<bool>("paste_on");
@@ -322,8 +335,8 @@ class DesktopKeysTest : public QObject {
         fixture.foreign_window_paste.window_gone = window_gone;
         fixture.foreign_window_paste.session_allows = session_allows;
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        TMainForm1& form = fixture.start();
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        MainWindow& form = fixture.start();
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QTest::qWait(50);
         QCOMPARE(form.isMinimized(), minimised);
         QVERIFY(fixture.foreign_window_paste.pasted.empty());
@@ -336,29 +349,29 @@ class DesktopKeysTest : public QObject {
     void turning_paste_on_where_the_session_forbids_it_says_so() {
         MainFormFixture fixture;
         fixture.foreign_window_paste.session_allows = false;
-        TMainForm1& form = fixture.start();
-        form.Paste_After_Button_Press_Option->trigger();
-        QVERIFY(form.Paste_After_Button_Press_Option->isChecked());
+        MainWindow& form = fixture.start();
+        action(form, "Paste_After_Button_Press_Option")->trigger();
+        QVERIFY(action(form, "Paste_After_Button_Press_Option")->isChecked());
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QVERIFY(fixture.prompter.asked.front().text.find("Auto-Minimise") != std::string::npos);
-        form.Paste_After_Button_Press_Option->trigger();
-        QVERIFY(!form.Paste_After_Button_Press_Option->isChecked());
+        action(form, "Paste_After_Button_Press_Option")->trigger();
+        QVERIFY(!action(form, "Paste_After_Button_Press_Option")->isChecked());
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
     }
 
     void the_keystroke_items_are_exclusive() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         for (int round = 0; round < 2; ++round) {
-            form.Paste_Keystroke_Shift_Insert_Option->trigger();
-            QVERIFY(form.Paste_Keystroke_Shift_Insert_Option->isChecked());
-            QVERIFY(!form.Paste_Keystroke_Ctrl_V_Option->isChecked());
-            form.Paste_Keystroke_Ctrl_V_Option->trigger();
-            QVERIFY(form.Paste_Keystroke_Ctrl_V_Option->isChecked());
-            QVERIFY(!form.Paste_Keystroke_Shift_Insert_Option->isChecked());
+            action(form, "Paste_Keystroke_Shift_Insert_Option")->trigger();
+            QVERIFY(action(form, "Paste_Keystroke_Shift_Insert_Option")->isChecked());
+            QVERIFY(!action(form, "Paste_Keystroke_Ctrl_V_Option")->isChecked());
+            action(form, "Paste_Keystroke_Ctrl_V_Option")->trigger();
+            QVERIFY(action(form, "Paste_Keystroke_Ctrl_V_Option")->isChecked());
+            QVERIFY(!action(form, "Paste_Keystroke_Shift_Insert_Option")->isChecked());
         }
-        form.Paste_Keystroke_Ctrl_V_Option->trigger();
-        QVERIFY(form.Paste_Keystroke_Ctrl_V_Option->isChecked());
+        action(form, "Paste_Keystroke_Ctrl_V_Option")->trigger();
+        QVERIFY(action(form, "Paste_Keystroke_Ctrl_V_Option")->isChecked());
     }
 };
 

@@ -14,8 +14,9 @@
 #include "platform_break.h"
 #include "setup_tools.h"
 
+using zd::MainWindow;
 using zd::TFind_Snippet_Form;
-using zd::TMainForm1;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::kPlatformBreak;
 using zd::testing::MainFormFixture;
@@ -114,17 +115,19 @@ class FindSnippetTest : public QObject {
   private slots:
     void tools_menu_sits_between_text_and_help_with_find_first() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QStringList menus;
         for (const QAction* menu : form.menuBar()->actions()) {
             menus << menu->text();
         }
         QCOMPARE(menus, (QStringList{"&File", "Text", "&Tools", "&Help"}));
         const QAction* tools = form.menuBar()->actions().at(2);
-        QCOMPARE(tools->menu()->actions().value(0), form.Find_Snippet_Option);
-        QCOMPARE(form.Find_Snippet_Option->objectName(), QStringLiteral("Find_Snippet_Option"));
-        QCOMPARE(form.Find_Snippet_Option->text(), QStringLiteral("&Find Snippet ..."));
-        QCOMPARE(form.Find_Snippet_Option->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+        QCOMPARE(tools->menu()->actions().value(0), action(form, "Find_Snippet_Option"));
+        QCOMPARE(action(form, "Find_Snippet_Option")->objectName(),
+                 QStringLiteral("Find_Snippet_Option"));
+        QCOMPARE(action(form, "Find_Snippet_Option")->text(), QStringLiteral("&Find Snippet ..."));
+        QCOMPARE(action(form, "Find_Snippet_Option")->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+F")));
     }
 
     void the_list_holds_the_slots_with_every_word_data() {
@@ -148,10 +151,10 @@ class FindSnippetTest : public QObject {
         QFETCH(QList<int>, slots_listed);
         MainFormFixture fixture(store_settings());
         write_store_texts(fixture);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         Seen seen;
         fixture.modal_ui.dialogs.push_back(find(query, press_escape, seen));
-        form.Find_Snippet_Option->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
         QVERIFY2(seen.indexed, "the index was not built in time");
         QCOMPARE(seen.slots_listed, slots_listed);
         QCOMPARE(seen.copy_enabled, !slots_listed.isEmpty());
@@ -165,13 +168,13 @@ class FindSnippetTest : public QObject {
     void a_row_shows_group_name_caption_and_first_line() {
         MainFormFixture fixture(store_settings());
         write_store_texts(fixture);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         Seen address;
         Seen letter;
         fixture.modal_ui.dialogs.push_back(find("paris", press_escape, address));
         fixture.modal_ui.dialogs.push_back(find("letter", press_escape, letter));
-        form.Find_Snippet_Option->trigger();
-        form.Find_Snippet_Option->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
         QCOMPARE(address.first_row,
                  (QStringList{"Addresses", QString::fromUtf8("Caf\xC3\xA9 address"),
                               "Rue de la Paix 5"}));
@@ -181,16 +184,16 @@ class FindSnippetTest : public QObject {
     void enter_copies_as_a_left_press_does_and_shows_the_slot() {
         MainFormFixture fixture(store_settings({"AutoMinimise_after_ButtonPress_Option=1"}));
         write_store_texts(fixture);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QApplication::clipboard()->setText(QStringLiteral("before"));
         Seen seen;
         fixture.modal_ui.dialogs.push_back(find("overdue", press_enter, seen));
-        form.Find_Snippet_Option->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
         QCOMPARE(seen.slots_listed, QList<int>{40});
         QCOMPARE(clipboard_text(), "Your invoice is OVERDUE." + kPlatformBreak + "Pay now.");
         QVERIFY(form.isMinimized());
-        QCOMPARE(form.first_group(), 3);
-        QCOMPARE(form.focusWidget(), form.grid_button(10));
+        QCOMPARE(form.model().first_group(), 3);
+        QCOMPARE(form.focusWidget(), form.grid().button(10));
     }
 
     void a_double_click_or_the_arrow_keys_choose_another_row_data() {
@@ -202,7 +205,7 @@ class FindSnippetTest : public QObject {
         QFETCH(bool, double_click);
         MainFormFixture fixture(store_settings());
         write_store_texts(fixture);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         Seen seen;
         fixture.modal_ui.dialogs.push_back(find(
             "thank",
@@ -215,10 +218,10 @@ class FindSnippetTest : public QObject {
                 }
             },
             seen));
-        form.Find_Snippet_Option->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
         QCOMPARE(seen.slots_listed, (QList<int>{1, 700}));
         QCOMPARE(clipboard_text(), QStringLiteral("Thank you and goodbye"));
-        QCOMPARE(form.first_group(), 47);
+        QCOMPARE(form.model().first_group(), 47);
         QVERIFY(!form.isMinimized());
     }
 
@@ -237,15 +240,15 @@ class FindSnippetTest : public QObject {
         MainFormFixture fixture(
             store_settings({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1"}));
         write_store_texts(fixture);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QApplication::clipboard()->setText(QStringLiteral("before"));
         Seen seen;
         fixture.modal_ui.dialogs.push_back(find(
             query, [](TFind_Snippet_Form& dialog) { dialog.Find_Snippet_Show_Button->click(); },
             seen));
-        form.Find_Snippet_Option->trigger();
-        QCOMPARE(form.first_group(), first_visible);
-        QCOMPARE(form.focusWidget(), form.grid_button(index));
+        action(form, "Find_Snippet_Option")->trigger();
+        QCOMPARE(form.model().first_group(), first_visible);
+        QCOMPARE(form.focusWidget(), form.grid().button(index));
         QCOMPARE(clipboard_text(), QStringLiteral("before"));
         QVERIFY(!form.isMinimized());
     }
@@ -253,7 +256,7 @@ class FindSnippetTest : public QObject {
     void closing_the_dialog_changes_nothing() {
         MainFormFixture fixture(store_settings());
         write_store_texts(fixture);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QApplication::clipboard()->setText(QStringLiteral("before"));
         Seen by_escape;
         Seen by_close;
@@ -262,20 +265,20 @@ class FindSnippetTest : public QObject {
             "goodbye",
             [](TFind_Snippet_Form& dialog) { dialog.Find_Snippet_Close_Button->click(); },
             by_close));
-        form.Find_Snippet_Option->trigger();
-        form.Find_Snippet_Option->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
         QCOMPARE(by_close.slots_listed, QList<int>{700});
-        QCOMPARE(form.first_group(), 1);
+        QCOMPARE(form.model().first_group(), 1);
         QCOMPARE(clipboard_text(), QStringLiteral("before"));
     }
 
     void a_later_find_sees_what_changed_meanwhile() {
         MainFormFixture fixture(store_settings());
         write_store_texts(fixture);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         Seen first;
         fixture.modal_ui.dialogs.push_back(find("", press_escape, first));
-        form.Find_Snippet_Option->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
         QCOMPARE(first.slots_listed, (QList<int>{1, 17, 40, 700}));
 
         // A set-up through the program, and a file another editor changed.
@@ -285,8 +288,8 @@ class FindSnippetTest : public QObject {
             setup.set_text("brand new words");
             return int(QDialog::Accepted);
         });
-        QTest::mousePress(form.grid_button(1), Qt::RightButton);
-        QTest::mouseRelease(form.grid_button(1), Qt::RightButton);
+        QTest::mousePress(form.grid().button(1), Qt::RightButton);
+        QTest::mouseRelease(form.grid().button(1), Qt::RightButton);
         fixture.dir.write("KQ40.mem", "Settled by another editor, a longer text");
 
         Seen renamed;
@@ -295,9 +298,9 @@ class FindSnippetTest : public QObject {
         fixture.modal_ui.dialogs.push_back(find("renamed brand", press_escape, renamed));
         fixture.modal_ui.dialogs.push_back(find("settled", press_escape, settled));
         fixture.modal_ui.dialogs.push_back(find("overdue", press_escape, old_words));
-        form.Find_Snippet_Option->trigger();
-        form.Find_Snippet_Option->trigger();
-        form.Find_Snippet_Option->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
         QCOMPARE(renamed.slots_listed, QList<int>{1});
         QCOMPARE(settled.slots_listed, QList<int>{40});
         QCOMPARE(old_words.slots_listed, QList<int>{});

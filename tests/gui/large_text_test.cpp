@@ -14,8 +14,8 @@
 #include "main_form_fixture.h"
 #include "setup_tools.h"
 
+using zd::MainWindow;
 using zd::TButton_Setup_Form;
-using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
 using zd::testing::setup_of;
@@ -44,8 +44,8 @@ std::string with_lf(std::string_view text) {
     return zd::convert_line_breaks(text, zd::LineBreakStyle::Lf);
 }
 
-void right_press(TMainForm1& form, int index) {
-    QTest::mousePress(form.grid_button(index), Qt::RightButton);
+void right_press(MainWindow& form, int index) {
+    QTest::mousePress(form.grid().button(index), Qt::RightButton);
 }
 
 // How the dialog presented its text.
@@ -100,7 +100,7 @@ class LargeTextTest : public QObject {
         const std::string text = numbered_lines(static_cast<std::size_t>(bytes));
         // Lone LF breaks read as CR LF: what OK stores is the text as read, not as shown.
         fixture.dir.write("KQ1.mem", with_lf(text));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         Presented presented;
         TButton_Setup_Form* setup = nullptr;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
@@ -116,7 +116,7 @@ class LargeTextTest : public QObject {
             verify_editable(presented, text);
         }
         QVERIFY(fixture.dir.read("KQ1.mem") == text);
-        QCOMPARE(form.caption_of(1), QStringLiteral("Renamed"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Renamed"));
         // Only an ordinary text stays in the hidden dialog.
         QVERIFY(!setup->holds_text_too_large_to_edit());
         QCOMPARE(setup->Button_Lines_Memo->document()->isEmpty(), kept);
@@ -127,7 +127,7 @@ class LargeTextTest : public QObject {
         MainFormFixture fixture(ini({"Button1_Caption=Big"}));
         const std::string bytes = with_lf(numbered_lines(2 * kEditable));
         fixture.dir.write("KQ1.mem", bytes);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const std::string settings_before = fixture.settings_file();
         fixture.modal_ui.dialogs.push_back([](QDialog& dialog) {
             setup_of(dialog).Button_Label_Edit->setText(QStringLiteral("Renamed"));
@@ -136,7 +136,7 @@ class LargeTextTest : public QObject {
         right_press(form, 1);
         QVERIFY(fixture.dir.read("KQ1.mem") == bytes);
         QCOMPARE(fixture.settings_file(), settings_before);
-        QCOMPARE(form.caption_of(1), QStringLiteral("Big"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Big"));
     }
 
     void a_tool_that_replaces_the_text_lets_the_box_edit_again_data() {
@@ -153,7 +153,7 @@ class LargeTextTest : public QObject {
         MainFormFixture fixture(ini({"Button1_Caption=Big"}));
         fixture.dir.write("KQ1.mem", numbered_lines(2 * kEditable));
         fixture.dir.write("small.txt", "loaded");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QApplication::clipboard()->setText(QStringLiteral("pasted\nlines"));
         fixture.modal_ui.files.push_back(zd::to_qstring((fixture.dir / "small.txt").string()));
         Presented presented;
@@ -183,7 +183,7 @@ class LargeTextTest : public QObject {
         MainFormFixture fixture;
         const std::string large = numbered_lines(2 * kEditable);
         fixture.dir.write("large.txt", large);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         if (from_clipboard) {
             QApplication::clipboard()->setText(zd::to_qstring(with_lf(large)));
         } else {
@@ -207,7 +207,7 @@ class LargeTextTest : public QObject {
         right_press(form, 1);
         verify_kept_whole(presented, expected);
         QVERIFY(fixture.dir.read("KQ1.mem") == expected);
-        QCOMPARE(form.caption_of(1), QStringLiteral("Large"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Large"));
     }
 
     void the_notice_fits_beside_its_label() {

@@ -8,9 +8,10 @@
 #include "main_form_fixture.h"
 #include "mode_notice.h"
 
+using zd::MainWindow;
 using zd::MessageButton;
 using zd::MessageKind;
-using zd::TMainForm1;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
 using zd::testing::type_group_name;
@@ -21,7 +22,7 @@ class MainFormCloseTest : public QObject {
   private slots:
     void a_start_and_a_close_write_the_defaults_in_order() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QVERIFY(form.close());
         QCOMPARE(QString::fromStdString(fixture.settings_file()),
                  QString::fromStdString(ini({
@@ -84,7 +85,7 @@ class MainFormCloseTest : public QObject {
             "Font.fsItalic=1",
         });
         MainFormFixture fixture(stored);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QVERIFY(form.close());
         QCOMPARE(QString::fromStdString(fixture.settings_file()), QString::fromStdString(stored));
     }
@@ -93,16 +94,16 @@ class MainFormCloseTest : public QObject {
         MainFormFixture fixture(ini({"; kept comment", "Button3_Caption=Kept", "Font.fsBold=0",
                                      "Button_Group_SpinEdit=12", "View_15_Buttons_Option=0",
                                      "View_60_Buttons_Option=1", "window_ClientWidth=723"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         form.move(40, 60);
-        form.View_45_Buttons_Option->trigger();
-        form.AutoMinimise_after_ButtonPress_Option->trigger();
-        form.Always_on_Top_Option->trigger();
+        action(form, "View_45_Buttons_Option")->trigger();
+        action(form, "AutoMinimise_after_ButtonPress_Option")->trigger();
+        action(form, "Always_on_Top_Option")->trigger();
         // In and out of drag-and-move mode, its notice not to be shown again.
         zd::testing::answer_mode_notice(fixture.modal_ui, true);
-        form.Button_DragMove_Mode_Option->trigger();
-        form.Button_DragMove_Mode_Option->trigger();
-        form.ExitOption->trigger();
+        action(form, "Button_DragMove_Mode_Option")->trigger();
+        action(form, "Button_DragMove_Mode_Option")->trigger();
+        action(form, "ExitOption")->trigger();
         QVERIFY(!form.isVisible());
         const std::string saved = fixture.settings_file();
         for (const char* expected :
@@ -130,12 +131,12 @@ class MainFormCloseTest : public QObject {
         MainFormFixture fixture(
             ini({stored_state, "window_top_posn=30", "window_left_posn=20",
                  "window_ClientWidth=400", "window_Height=450", "Font.Size=10"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         if (!stored_maximised) {
             form.showMaximized();
         }
         QTRY_VERIFY(form.isMaximized());
-        QTRY_VERIFY(form.grid_button(1)->font().pointSize() > 10);
+        QTRY_VERIFY(form.grid().button(1)->font().pointSize() > 10);
         QVERIFY(form.close());
         const std::string saved = fixture.settings_file();
         for (const char* expected :
@@ -150,7 +151,7 @@ class MainFormCloseTest : public QObject {
     // compositor without the state); once the window was maximised, the user's restore counts.
     void a_maximised_start_restored_by_the_user_saves_the_restored_state() {
         MainFormFixture fixture(ini({"WindowState_wsMaximized=1"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QTRY_VERIFY(form.isMaximized());
         form.showNormal();
         QTRY_VERIFY(!form.isMaximized());
@@ -171,7 +172,7 @@ class MainFormCloseTest : public QObject {
         MainFormFixture fixture(ini({"window_top_posn=200", "window_left_posn=300",
                                      "window_ClientWidth=400", "window_Height=450"}));
         fixture.window_positions_known = false;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         form.move(0, 0);
         form.resize(420, form.height());
         if (maximised) {
@@ -195,7 +196,7 @@ class MainFormCloseTest : public QObject {
         QFETCH(bool, close_anyway);
         MainFormFixture fixture;
         std::filesystem::create_directory(fixture.dir / "plet.ini");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.prompter.answers = {close_anyway ? MessageButton::Yes : MessageButton::No};
         QCOMPARE(form.close(), close_anyway);
         QCOMPARE(form.isVisible(), !close_anyway);
@@ -211,7 +212,7 @@ class MainFormCloseTest : public QObject {
     void an_unattended_close_does_not_wait_for_an_answer() {
         MainFormFixture fixture;
         std::filesystem::create_directory(fixture.dir / "plet.ini");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         form.close_unattended();
         QVERIFY(!form.isVisible());
         QVERIFY(fixture.modal_ui.errors.isEmpty());
@@ -227,7 +228,7 @@ class MainFormCloseTest : public QObject {
         QFETCH(bool, while_asking);
         MainFormFixture fixture;
         std::filesystem::create_directory(fixture.dir / "plet.ini");
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         // A termination signal or a log-out comes while the box is open; the box it closes
         // answers as Esc would.
         const auto request = [&form] { form.close_unattended(); };
@@ -250,7 +251,7 @@ class MainFormCloseTest : public QObject {
     void a_typed_group_name_is_kept_at_close() {
         QFETCH(bool, unattended);
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Invoices"));
         if (unattended) {
             form.close_unattended();
@@ -265,7 +266,7 @@ class MainFormCloseTest : public QObject {
 
     void a_window_squeezed_below_its_minimum_is_saved_at_it() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         // Without a window manager another program can size the native window at will.
         form.windowHandle()->resize(1, 1);
         QTRY_COMPARE(form.width(), 1);
@@ -278,39 +279,39 @@ class MainFormCloseTest : public QObject {
 
     void always_on_top_chosen_twice_returns_to_the_normal_band() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const QRect geometry = form.geometry();
-        form.Always_on_Top_Option->trigger();
-        QVERIFY(form.Always_on_Top_Option->isChecked());
+        action(form, "Always_on_Top_Option")->trigger();
+        QVERIFY(action(form, "Always_on_Top_Option")->isChecked());
         QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(form.isVisible());
         QCOMPARE(form.geometry(), geometry);
-        form.Always_on_Top_Option->trigger();
-        QVERIFY(!form.Always_on_Top_Option->isChecked());
+        action(form, "Always_on_Top_Option")->trigger();
+        QVERIFY(!action(form, "Always_on_Top_Option")->isChecked());
         QVERIFY(!form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     void the_start_up_minimise_option_tells_only_when_turned_on() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
-        form.Minimise_Application_On_StartUp_Option->trigger();
-        QVERIFY(form.Minimise_Application_On_StartUp_Option->isChecked());
+        MainWindow& form = fixture.start();
+        action(form, "Minimise_Application_On_StartUp_Option")->trigger();
+        QVERIFY(action(form, "Minimise_Application_On_StartUp_Option")->isChecked());
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QCOMPARE(fixture.prompter.asked.front().text,
                  std::string("This program (plet) will now run \"minimised\" whever it is run."));
         QVERIFY(fixture.prompter.asked.front().kind == MessageKind::Information);
-        form.Minimise_Application_On_StartUp_Option->trigger();
-        QVERIFY(!form.Minimise_Application_On_StartUp_Option->isChecked());
+        action(form, "Minimise_Application_On_StartUp_Option")->trigger();
+        QVERIFY(!action(form, "Minimise_Application_On_StartUp_Option")->isChecked());
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{1});
     }
 
     void auto_minimise_is_inverted_silently() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
-        form.AutoMinimise_after_ButtonPress_Option->trigger();
-        QVERIFY(form.AutoMinimise_after_ButtonPress_Option->isChecked());
-        form.AutoMinimise_after_ButtonPress_Option->trigger();
-        QVERIFY(!form.AutoMinimise_after_ButtonPress_Option->isChecked());
+        MainWindow& form = fixture.start();
+        action(form, "AutoMinimise_after_ButtonPress_Option")->trigger();
+        QVERIFY(action(form, "AutoMinimise_after_ButtonPress_Option")->isChecked());
+        action(form, "AutoMinimise_after_ButtonPress_Option")->trigger();
+        QVERIFY(!action(form, "AutoMinimise_after_ButtonPress_Option")->isChecked());
         QVERIFY(fixture.prompter.asked.empty());
     }
 };

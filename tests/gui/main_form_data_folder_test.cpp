@@ -9,9 +9,10 @@
 #include "gui/button_setup_form.h"
 #include "main_form_fixture.h"
 
+using zd::MainWindow;
 using zd::MessageButton;
 using zd::TButton_Setup_Form;
-using zd::TMainForm1;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
 
@@ -41,10 +42,10 @@ class MainFormDataFolderTest : public QObject {
     void captions_texts_and_settings_come_from_and_go_to_the_data_folder() {
         MainFormFixture fixture;
         keep_data_apart(fixture);
-        TMainForm1& form = fixture.start();
-        QCOMPARE(form.caption_of(1), QStringLiteral("Kept"));
+        MainWindow& form = fixture.start();
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Kept"));
 
-        QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+        QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept text"));
 
         fixture.modal_ui.dialogs.push_back([](QDialog& dialog) {
@@ -53,7 +54,7 @@ class MainFormDataFolderTest : public QObject {
             setup.set_text("new text");
             return int(QDialog::Accepted);
         });
-        QTest::mousePress(form.grid_button(2), Qt::RightButton);
+        QTest::mousePress(form.grid().button(2), Qt::RightButton);
         QCOMPARE(fixture.dir.read("data/KQ2.mem"), std::string("new text"));
         QVERIFY(fixture.dir.read("data/plet.ini").find("Button2_Caption=New") != std::string::npos);
 
@@ -81,10 +82,10 @@ class MainFormDataFolderTest : public QObject {
     void help_documents_are_read_from_the_programs_folder() {
         MainFormFixture fixture;
         keep_data_apart(fixture);
-        TMainForm1& form = fixture.start();
-        form.View_Readme_file_Option->trigger();
+        MainWindow& form = fixture.start();
+        action(form, "View_Readme_file_Option")->trigger();
         fixture.dir.write("catalog.txt", "catalogue");
-        form.View_Shareware_Catalog_Option->trigger();
+        action(form, "View_Shareware_Catalog_Option")->trigger();
         QCOMPARE(fixture.launcher.opened_documents,
                  (std::vector<std::filesystem::path>{fixture.dir / "plet.txt",
                                                      fixture.dir / "catalog.txt"}));

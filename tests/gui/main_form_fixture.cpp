@@ -18,8 +18,8 @@ MainFormFixture::MainFormFixture(std::string_view settings) {
 
 MainFormFixture::~MainFormFixture() = default;
 
-TMainForm1& MainFormFixture::start() {
-    form_ = std::make_unique<TMainForm1>(MainFormContext{
+MainWindow& MainFormFixture::start() {
+    form_ = std::make_unique<MainWindow>(MainWindowContext{
         dir.path(), data_directory, std::string(kTestExecutableName), prompter, modal_ui, launcher,
         system_info, registry, file_system, HostSystem::Windows, std::string(kTestRunKeyPath),
         global_hotkey, foreign_window_paste, window_positions_known});

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <initializer_list>
 #include <memory>
@@ -12,7 +14,8 @@
 #include "fake_launcher.h"
 #include "fake_registry.h"
 #include "fake_system_info.h"
-#include "gui/main_form.h"
+#include "gui/button_grid_view.h"
+#include "gui/main_window.h"
 #include "platform/platform_file_system.h"
 #include "scripted_ui.h"
 #include "temp_dir.h"
@@ -32,10 +35,39 @@ inline std::string ini(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
+// A menu command of the window, found by its objectName as users' tools find it.
+inline QAction* action(const QWidget& window, const char* name) {
+    auto* found = window.findChild<QAction*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qFatal("no action named %s", name);
+    }
+    return found;
+}
+
+// A control of the window, found by its objectName.
+template <typename Widget>
+Widget* widget(const QWidget& window, const char* name) {
+    auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qFatal("no widget named %s", name);
+    }
+    return found;
+}
+
+// The 60 grid buttons in on-screen order.
+inline std::vector<QPushButton*> buttons(MainWindow& window) {
+    std::vector<QPushButton*> all;
+    for (int index = 1; index <= kGridButtonCount; ++index) {
+        all.push_back(window.grid().button(index));
+    }
+    return all;
+}
+
 // Types `name` into the group name box in place of its text, selected first as a user does.
-inline void type_group_name(TMainForm1& form, const QString& name) {
-    QTest::keyClick(form.Button_Group_Name_Edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form.Button_Group_Name_Edit, name);
+inline void type_group_name(MainWindow& form, const QString& name) {
+    QTest::keyClick(widget<QLineEdit>(form, "Button_Group_Name_Edit"), Qt::Key_A,
+                    Qt::ControlModifier);
+    QTest::keyClicks(widget<QLineEdit>(form, "Button_Group_Name_Edit"), name);
 }
 
 // A main window over a temporary executable directory, with scripted message boxes and
@@ -47,8 +79,8 @@ class MainFormFixture {
     ~MainFormFixture();
 
     // Builds and shows the window, which runs the start-up sequence.
-    TMainForm1& start();
-    TMainForm1& form() { return *form_; }
+    MainWindow& start();
+    MainWindow& form() { return *form_; }
 
     std::string settings_file() const { return dir.exists("plet.ini") ? dir.read("plet.ini") : ""; }
     // The settings file's text, whichever encoding it was written in.
@@ -68,7 +100,7 @@ class MainFormFixture {
     bool window_positions_known = true;  // false: as on Wayland
 
   private:
-    std::unique_ptr<TMainForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 }  // namespace zd::testing

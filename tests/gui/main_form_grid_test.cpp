@@ -10,10 +10,12 @@
 #include "core/button_store.h"
 #include "main_form_fixture.h"
 
-using zd::TMainForm1;
+using zd::MainWindow;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
 using zd::testing::type_group_name;
+using zd::testing::widget;
 
 namespace {
 
@@ -34,41 +36,48 @@ class MainFormGridTest : public QObject {
                  "Button31_Caption=First of three", "Button46_Caption=Q&A",
                  "Button45_Caption=Last of three",
                  "Button5_Caption=", "Button_Group3_Caption=", "Button_Group4_Caption=Fourth"}));
-        TMainForm1& form = fixture.start();
-        QCOMPARE(form.caption_of(1), QStringLiteral("First of three"));
-        QCOMPARE(form.caption_of(15), QStringLiteral("Last of three"));
-        QCOMPARE(form.caption_of(16), QStringLiteral("Q&A"));
-        QCOMPARE(form.grid_button(16)->text(), QStringLiteral("Q&&A"));
-        QCOMPARE(form.caption_of(2), QString());
+        MainWindow& form = fixture.start();
+        QCOMPARE(form.grid().caption(1), QStringLiteral("First of three"));
+        QCOMPARE(form.grid().caption(15), QStringLiteral("Last of three"));
+        QCOMPARE(form.grid().caption(16), QStringLiteral("Q&A"));
+        QCOMPARE(form.grid().button(16)->text(), QStringLiteral("Q&&A"));
+        QCOMPARE(form.grid().caption(2), QString());
         // A stored empty name shows an empty box, but its hint names the group.
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QString());
-        QCOMPARE(form.Button_Group_Name_Edit->toolTip(), QStringLiteral("Group = 3"));
-        QCOMPARE(form.Button_Group_2_Name_Label->text(), QStringLiteral("Fourth"));
-        QCOMPARE(form.Button_Group_2_Name_Label->toolTip(), QStringLiteral("Group = 4"));
-        QCOMPARE(form.Button_Group_3_Name_Label->text(), QStringLiteral("Group = 5"));
-        QVERIFY(!form.group_name_changed());
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(), QString());
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->toolTip(),
+                 QStringLiteral("Group = 3"));
+        QCOMPARE(widget<QLabel>(form, "Button_Group_2_Name_Label")->text(),
+                 QStringLiteral("Fourth"));
+        QCOMPARE(widget<QLabel>(form, "Button_Group_2_Name_Label")->toolTip(),
+                 QStringLiteral("Group = 4"));
+        QCOMPARE(widget<QLabel>(form, "Button_Group_3_Name_Label")->text(),
+                 QStringLiteral("Group = 5"));
+        QVERIFY(!form.model().group_name_pending());
     }
 
     void a_group_without_a_stored_name_is_shown_by_number() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=7", "Button_Group8_Caption="}));
-        TMainForm1& form = fixture.start();
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Group = 7"));
+        MainWindow& form = fixture.start();
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
+                 QStringLiteral("Group = 7"));
         // A stored empty name in a label is shown by number too.
-        QCOMPARE(form.Button_Group_2_Name_Label->text(), QStringLiteral("Group = 8"));
+        QCOMPARE(widget<QLabel>(form, "Button_Group_2_Name_Label")->text(),
+                 QStringLiteral("Group = 8"));
     }
 
     void labels_past_the_last_group_are_empty() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=50"}));
-        TMainForm1& form = fixture.start();
-        for (QLabel* label : {form.Button_Group_2_Name_Label, form.Button_Group_3_Name_Label,
-                              form.Button_Group_4_Name_Label}) {
+        MainWindow& form = fixture.start();
+        for (QLabel* label : {widget<QLabel>(form, "Button_Group_2_Name_Label"),
+                              widget<QLabel>(form, "Button_Group_3_Name_Label"),
+                              widget<QLabel>(form, "Button_Group_4_Name_Label")}) {
             QCOMPARE(label->text(), QString());
             QCOMPARE(label->toolTip(), QString());
         }
-        QVERIFY(!form.Next_Button_Group_SpeedButton->isEnabled());
-        QVERIFY(!form.Last_Button_Group_SpeedButton->isEnabled());
-        QVERIFY(form.First_Button_Group_SpeedButton->isEnabled());
-        QVERIFY(form.Previous_Button_Group_SpeedButton->isEnabled());
+        QVERIFY(!widget<QToolButton>(form, "Next_Button_Group_SpeedButton")->isEnabled());
+        QVERIFY(!widget<QToolButton>(form, "Last_Button_Group_SpeedButton")->isEnabled());
+        QVERIFY(widget<QToolButton>(form, "First_Button_Group_SpeedButton")->isEnabled());
+        QVERIFY(widget<QToolButton>(form, "Previous_Button_Group_SpeedButton")->isEnabled());
     }
 
     void paging_commands_data() {
@@ -94,38 +103,40 @@ class MainFormGridTest : public QObject {
         MainFormFixture fixture(
             ini({"View_15_Buttons_Option=" + std::string(view.contains("15") ? "1" : "0"),
                  view.toStdString() + "=1", "Button_Group_SpinEdit=" + std::to_string(start)}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         auto* button = form.findChild<QToolButton*>(command + "_Button_Group_SpeedButton");
         QVERIFY(button);
         if (button->isEnabled()) {
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        QCOMPARE(form.first_group(), group);
+        QCOMPARE(form.model().first_group(), group);
     }
 
     void switching_views_keeps_or_narrows_the_group() {
         MainFormFixture fixture(four_columns_at(47));
-        TMainForm1& form = fixture.start();
-        QVERIFY(!form.Next_Button_Group_SpeedButton->isEnabled());
-        form.View_15_Buttons_Option->trigger();
-        QCOMPARE(form.first_group(), 47);
-        QVERIFY(form.Next_Button_Group_SpeedButton->isEnabled());
-        QVERIFY(form.Last_Button_Group_SpeedButton->isEnabled());
-        QVERIFY(form.View_15_Buttons_Option->isChecked());
-        QVERIFY(!form.View_60_Buttons_Option->isChecked());
+        MainWindow& form = fixture.start();
+        QVERIFY(!widget<QToolButton>(form, "Next_Button_Group_SpeedButton")->isEnabled());
+        action(form, "View_15_Buttons_Option")->trigger();
+        QCOMPARE(form.model().first_group(), 47);
+        QVERIFY(widget<QToolButton>(form, "Next_Button_Group_SpeedButton")->isEnabled());
+        QVERIFY(widget<QToolButton>(form, "Last_Button_Group_SpeedButton")->isEnabled());
+        QVERIFY(action(form, "View_15_Buttons_Option")->isChecked());
+        QVERIFY(!action(form, "View_60_Buttons_Option")->isChecked());
 
-        QTest::mouseClick(form.Last_Button_Group_SpeedButton, Qt::LeftButton);
-        QCOMPARE(form.first_group(), 50);
-        form.View_60_Buttons_Option->trigger();
-        QCOMPARE(form.first_group(), 47);
-        QCOMPARE(form.Button_Group_4_Name_Label->text(), QStringLiteral("Group = 50"));
+        QTest::mouseClick(widget<QToolButton>(form, "Last_Button_Group_SpeedButton"),
+                          Qt::LeftButton);
+        QCOMPARE(form.model().first_group(), 50);
+        action(form, "View_60_Buttons_Option")->trigger();
+        QCOMPARE(form.model().first_group(), 47);
+        QCOMPARE(widget<QLabel>(form, "Button_Group_4_Name_Label")->text(),
+                 QStringLiteral("Group = 50"));
     }
 
     void choosing_the_checked_view_again_keeps_it_checked() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
-        form.View_15_Buttons_Option->trigger();
-        QVERIFY(form.View_15_Buttons_Option->isChecked());
+        MainWindow& form = fixture.start();
+        action(form, "View_15_Buttons_Option")->trigger();
+        QVERIFY(action(form, "View_15_Buttons_Option")->isChecked());
     }
 
     void view_widths_follow_the_designed_columns_data() {
@@ -141,32 +152,37 @@ class MainFormGridTest : public QObject {
         QFETCH(int, width);
         // A stored width equal to the designed 4-column one leaves the buttons unscaled.
         MainFormFixture fixture(four_columns_at(1));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         form.findChild<QAction*>(view)->trigger();
-        QCOMPARE(form.client_width(), width);
-        QCOMPARE(form.column_count(), view.mid(5, 2).toInt() / zd::kButtonsPerGroup);
+        QCOMPARE(form.sizing().client_width(), width);
+        QCOMPARE(form.model().column_count(), view.mid(5, 2).toInt() / zd::kButtonsPerGroup);
     }
 
     void a_typed_name_is_committed_by_paging_under_the_group_it_was_typed_for() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Invoices"));
-        QVERIFY(form.group_name_changed());
-        QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
+        QVERIFY(form.model().group_name_pending());
+        QTest::mouseClick(widget<QToolButton>(form, "Next_Button_Group_SpeedButton"),
+                          Qt::LeftButton);
         QVERIFY(fixture.settings_file().find("Button_Group4_Caption=Invoices\r\n") !=
                 std::string::npos);
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Group = 5"));
-        QVERIFY(!form.group_name_changed());
-        QTest::mouseClick(form.Previous_Button_Group_SpeedButton, Qt::LeftButton);
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Invoices"));
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
+                 QStringLiteral("Group = 5"));
+        QVERIFY(!form.model().group_name_pending());
+        QTest::mouseClick(widget<QToolButton>(form, "Previous_Button_Group_SpeedButton"),
+                          Qt::LeftButton);
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
+                 QStringLiteral("Invoices"));
     }
 
     void a_typed_name_is_lost_by_a_view_command() {
         MainFormFixture fixture(ini({"Button_Group1_Caption=Stored"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Typed"));
-        form.View_30_Buttons_Option->trigger();
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Stored"));
+        action(form, "View_30_Buttons_Option")->trigger();
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
+                 QStringLiteral("Stored"));
         QVERIFY(fixture.settings_file().find("Typed") == std::string::npos);
     }
 
@@ -187,16 +203,18 @@ class MainFormGridTest : public QObject {
         QFETCH(int, key);
         QFETCH(QString, menu);
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QWidget elsewhere;
         QWidget& active = window_active ? static_cast<QWidget&>(form) : elsewhere;
         active.show();
         active.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&active));
         type_group_name(form, QStringLiteral("Typed"));
-        form.Button_Group_Name_Edit->setFocus();
-        QTest::keyClick(form.Button_Group_Name_Edit, Qt::Key(key), Qt::AltModifier);
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Typed"));
+        widget<QLineEdit>(form, "Button_Group_Name_Edit")->setFocus();
+        QTest::keyClick(widget<QLineEdit>(form, "Button_Group_Name_Edit"), Qt::Key(key),
+                        Qt::AltModifier);
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
+                 QStringLiteral("Typed"));
         auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QCOMPARE(opened != nullptr ? opened->objectName() : QString(), menu);
         if (opened != nullptr) {
@@ -207,43 +225,46 @@ class MainFormGridTest : public QObject {
 
     void an_unchanged_name_is_not_written() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=2"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const std::string before = fixture.settings_file();
-        QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
+        QTest::mouseClick(widget<QToolButton>(form, "Next_Button_Group_SpeedButton"),
+                          Qt::LeftButton);
         QCOMPARE(fixture.settings_file(), before);
     }
 
     void a_name_that_cannot_be_written_keeps_the_page_and_the_flag() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=2"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Lost?"));
         // A directory where the settings file's new copy must go refuses the write.
         std::filesystem::remove(fixture.dir / "plet.ini");
         std::filesystem::create_directory(fixture.dir / "plet.ini");
-        QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
+        QTest::mouseClick(widget<QToolButton>(form, "Next_Button_Group_SpeedButton"),
+                          Qt::LeftButton);
         QCOMPARE(fixture.modal_ui.errors.size(), 1);
         QVERIFY(fixture.modal_ui.errors.front().startsWith("Unable to write to "));
         QVERIFY(fixture.modal_ui.errors.front().endsWith("plet.ini."));
-        QCOMPARE(form.first_group(), 2);
-        QVERIFY(form.group_name_changed());
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Lost?"));
+        QCOMPARE(form.model().first_group(), 2);
+        QVERIFY(form.model().group_name_pending());
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
+                 QStringLiteral("Lost?"));
     }
 
     void doubling_the_client_width_doubles_lefts_and_widths_only() {
         MainFormFixture fixture(four_columns_at(1));
-        TMainForm1& form = fixture.start();
-        const QRect before = form.grid_button(20)->geometry();
-        const int font_size = form.grid_button(20)->font().pointSize();
-        form.set_client_width(form.client_width() * 2);
-        const QRect after = form.grid_button(20)->geometry();
+        MainWindow& form = fixture.start();
+        const QRect before = form.grid().button(20)->geometry();
+        const int font_size = form.grid().button(20)->font().pointSize();
+        form.sizing().set_client_width(form.sizing().client_width() * 2);
+        const QRect after = form.grid().button(20)->geometry();
         QCOMPARE(after.left(), before.left() * 2);
         QCOMPARE(after.width(), before.width() * 2);
         QCOMPARE(after.top(), before.top());
         QCOMPARE(after.height(), before.height());
-        QCOMPARE(form.grid_button(20)->font().pointSize(), font_size);
+        QCOMPARE(form.grid().button(20)->font().pointSize(), font_size);
 
-        form.set_client_width(form.client_width() / 2);
-        QCOMPARE(form.grid_button(20)->geometry(), before);
+        form.sizing().set_client_width(form.sizing().client_width() / 2);
+        QCOMPARE(form.grid().button(20)->geometry(), before);
     }
 };
 

@@ -10,12 +10,14 @@
 #include "gui/dialog_item_select_form.h"
 #include "main_form_fixture.h"
 
+using zd::MainWindow;
 using zd::TDialog_Item_Select_Form;
-using zd::TMainForm1;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
 using zd::testing::ScriptedModalUi;
 using zd::testing::type_group_name;
+using zd::testing::widget;
 
 namespace {
 
@@ -61,7 +63,7 @@ ScriptedModalUi::DialogScript pick(int row, Seen* seen = nullptr) {
     };
 }
 
-QPoint centre_in_window(const TMainForm1& form, const QWidget* widget) {
+QPoint centre_in_window(const MainWindow& form, const QWidget* widget) {
     return widget->mapTo(&form, widget->rect().center());
 }
 
@@ -73,11 +75,11 @@ class MainFormJumpTest : public QObject {
   private slots:
     void without_stored_names_every_group_is_listed_by_number() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
-        QVERIFY(form.Jump_To_Button_Group_Option->isEnabled());
+        MainWindow& form = fixture.start();
+        QVERIFY(action(form, "Jump_To_Button_Group_Option")->isEnabled());
         Seen seen;
         fixture.modal_ui.dialogs.push_back(pick(-1, &seen));
-        form.Jump_To_Button_Group_Option->trigger();
+        action(form, "Jump_To_Button_Group_Option")->trigger();
         QVERIFY(fixture.modal_ui.dialogs.empty());
         QCOMPARE(seen.title, QStringLiteral("Select Button Group to Jump to :"));
         QCOMPARE(seen.items.size(), 50);
@@ -91,16 +93,16 @@ class MainFormJumpTest : public QObject {
     void stored_names_are_listed_and_an_empty_one_by_number() {
         MainFormFixture fixture(ini({"Button_Group1_Caption=", "Button_Group2_Caption=Letters",
                                      "Button_Group50_Caption=Last & least"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         Seen seen;
         fixture.modal_ui.dialogs.push_back(pick(-1, &seen));
-        form.Jump_To_Button_Group_Option->trigger();
+        action(form, "Jump_To_Button_Group_Option")->trigger();
         QCOMPARE(seen.items[0], QStringLiteral("Group = 1"));
         QCOMPARE(seen.items[1], QStringLiteral("Letters"));
         QCOMPARE(seen.items[2], QStringLiteral("Group = 3"));
         QCOMPARE(seen.items[49], QStringLiteral("Last & least"));
         // The name box shows the stored empty name as it is.
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QString());
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(), QString());
     }
 
     void the_chosen_group_is_shown_within_range_data() {
@@ -120,16 +122,17 @@ class MainFormJumpTest : public QObject {
         QFETCH(int, row);
         QFETCH(int, first_visible);
         MainFormFixture fixture(view_at(columns, start));
-        TMainForm1& form = fixture.start();
-        QCOMPARE(form.column_count(), columns);
+        MainWindow& form = fixture.start();
+        QCOMPARE(form.model().column_count(), columns);
         fixture.modal_ui.dialogs.push_back(pick(row));
-        form.Jump_To_Button_Group_Option->trigger();
-        QCOMPARE(form.first_group(), first_visible);
-        QCOMPARE(form.Button_Group_Name_Edit->text(),
+        action(form, "Jump_To_Button_Group_Option")->trigger();
+        QCOMPARE(form.model().first_group(), first_visible);
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
                  QStringLiteral("Group = %1").arg(first_visible));
         const bool at_end = first_visible + columns - 1 == 50;
-        QCOMPARE(form.Next_Button_Group_SpeedButton->isEnabled(), !at_end);
-        QCOMPARE(form.First_Button_Group_SpeedButton->isEnabled(), first_visible != 1);
+        QCOMPARE(widget<QToolButton>(form, "Next_Button_Group_SpeedButton")->isEnabled(), !at_end);
+        QCOMPARE(widget<QToolButton>(form, "First_Button_Group_SpeedButton")->isEnabled(),
+                 first_visible != 1);
     }
 
     void a_jump_shows_the_captions_and_names_of_the_new_groups() {
@@ -137,56 +140,62 @@ class MainFormJumpTest : public QObject {
             ini({"View_15_Buttons_Option=0", "View_30_Buttons_Option=1",
                  "Button_Group7_Caption=Seven", "Button_Group8_Caption=Eight",
                  "Button91_Caption=First of seven", "Button106_Caption=First of eight"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(pick(6));
-        form.Jump_To_Button_Group_Option->trigger();
-        QCOMPARE(form.first_group(), 7);
-        QCOMPARE(form.caption_of(1), QStringLiteral("First of seven"));
-        QCOMPARE(form.caption_of(16), QStringLiteral("First of eight"));
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Seven"));
-        QCOMPARE(form.Button_Group_2_Name_Label->text(), QStringLiteral("Eight"));
-        QVERIFY(!form.group_name_changed());
+        action(form, "Jump_To_Button_Group_Option")->trigger();
+        QCOMPARE(form.model().first_group(), 7);
+        QCOMPARE(form.grid().caption(1), QStringLiteral("First of seven"));
+        QCOMPARE(form.grid().caption(16), QStringLiteral("First of eight"));
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
+                 QStringLiteral("Seven"));
+        QCOMPARE(widget<QLabel>(form, "Button_Group_2_Name_Label")->text(),
+                 QStringLiteral("Eight"));
+        QVERIFY(!form.model().group_name_pending());
     }
 
     void choosing_the_first_visible_group_rereads_the_captions() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=3"}));
-        TMainForm1& form = fixture.start();
-        QCOMPARE(form.caption_of(1), QString());
+        MainWindow& form = fixture.start();
+        QCOMPARE(form.grid().caption(1), QString());
         fixture.dir.write("plet.ini", ini({"Button_Group_SpinEdit=3", "Button31_Caption=Added",
                                            "Button_Group3_Caption=Third"}));
         fixture.modal_ui.dialogs.push_back(pick(2));
-        form.Jump_To_Button_Group_Option->trigger();
-        QCOMPARE(form.first_group(), 3);
-        QCOMPARE(form.caption_of(1), QStringLiteral("Added"));
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Third"));
+        action(form, "Jump_To_Button_Group_Option")->trigger();
+        QCOMPARE(form.model().first_group(), 3);
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Added"));
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
+                 QStringLiteral("Third"));
     }
 
     void a_jump_loses_a_typed_name() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4", "Button_Group9_Caption=Ninth"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Typed"));
-        QVERIFY(form.group_name_changed());
+        QVERIFY(form.model().group_name_pending());
         fixture.modal_ui.dialogs.push_back(pick(8));
-        form.Jump_To_Button_Group_Option->trigger();
-        QCOMPARE(form.first_group(), 9);
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Ninth"));
-        QVERIFY(!form.group_name_changed());
+        action(form, "Jump_To_Button_Group_Option")->trigger();
+        QCOMPARE(form.model().first_group(), 9);
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
+                 QStringLiteral("Ninth"));
+        QVERIFY(!form.model().group_name_pending());
         QVERIFY(fixture.settings_file().find("Typed") == std::string::npos);
     }
 
     void a_cancelled_jump_keeps_a_typed_name_for_the_next_page() {
         MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Typed"));
         const std::string before = fixture.settings_file();
         fixture.modal_ui.dialogs.push_back(pick(-1));
-        form.Jump_To_Button_Group_Option->trigger();
-        QCOMPARE(form.first_group(), 4);
-        QCOMPARE(form.Button_Group_Name_Edit->text(), QStringLiteral("Typed"));
-        QVERIFY(form.group_name_changed());
+        action(form, "Jump_To_Button_Group_Option")->trigger();
+        QCOMPARE(form.model().first_group(), 4);
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
+                 QStringLiteral("Typed"));
+        QVERIFY(form.model().group_name_pending());
         QCOMPARE(fixture.settings_file(), before);
 
-        QTest::mouseClick(form.Next_Button_Group_SpeedButton, Qt::LeftButton);
+        QTest::mouseClick(widget<QToolButton>(form, "Next_Button_Group_SpeedButton"),
+                          Qt::LeftButton);
         QVERIFY(fixture.settings_file().find("Button_Group4_Caption=Typed\r\n") !=
                 std::string::npos);
     }
@@ -201,7 +210,7 @@ class MainFormJumpTest : public QObject {
     void double_clicking_the_name_box_or_a_label_opens_the_same_list() {
         QFETCH(QString, name);
         MainFormFixture fixture(view_at(4, 10));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* target = form.findChild<QWidget*>(name);
         QVERIFY(target);
@@ -212,7 +221,7 @@ class MainFormJumpTest : public QObject {
         QCOMPARE(seen.items.size(), 50);
         QCOMPARE(seen.items[0], QStringLiteral("Group = 1"));
         QVERIFY(!seen.preselected);
-        QCOMPARE(form.first_group(), 30);
+        QCOMPARE(form.model().first_group(), 30);
     }
 };
 

@@ -5,9 +5,10 @@
 
 #include "main_form_fixture.h"
 
+using zd::MainWindow;
 using zd::MessageButton;
 using zd::MessageKind;
-using zd::TMainForm1;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::kTestRunKeyPath;
 using zd::testing::MainFormFixture;
@@ -30,7 +31,7 @@ std::string own_path(const MainFormFixture& fixture) {
 // Hands the focus to another window and back to the main window. The other window stands for
 // one of the program's own, or, when the program hears of no window of its own in between, for
 // another application the user switched to.
-bool activate_again(TMainForm1& form, bool from_own_window) {
+bool activate_again(MainWindow& form, bool from_own_window) {
     QWidget other;
     other.show();
     other.activateWindow();
@@ -54,8 +55,8 @@ class MainFormShellTest : public QObject {
   private slots:
     void without_an_entry_the_option_is_unchecked_whatever_the_settings_say() {
         MainFormFixture fixture("[plet]\r\nAuto_Run_at_Windows_Startup_Option=1\r\n");
-        TMainForm1& form = fixture.start();
-        QVERIFY(!form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        MainWindow& form = fixture.start();
+        QVERIFY(!action(form, "Auto_Run_at_Windows_Startup_Option")->isChecked());
         QVERIFY(fixture.prompter.asked.empty());
     }
 
@@ -66,8 +67,8 @@ class MainFormShellTest : public QObject {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
         fixture.registry.set_string(kTestRunKeyPath, "plet", path);
-        TMainForm1& form = fixture.start();
-        QVERIFY(form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        MainWindow& form = fixture.start();
+        QVERIFY(action(form, "Auto_Run_at_Windows_Startup_Option")->isChecked());
         QVERIFY(fixture.prompter.asked.empty());
     }
 
@@ -81,8 +82,8 @@ class MainFormShellTest : public QObject {
         MainFormFixture fixture;
         fixture.registry.set_string(kTestRunKeyPath, "plet", "C:\\Old place\\plet");
         fixture.prompter.answers = {update ? MessageButton::Yes : MessageButton::No};
-        TMainForm1& form = fixture.start();
-        QVERIFY(form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        MainWindow& form = fixture.start();
+        QVERIFY(action(form, "Auto_Run_at_Windows_Startup_Option")->isChecked());
         QVERIFY(!fixture.prompter.asked.empty());
         QVERIFY(fixture.prompter.asked.front().kind == MessageKind::Warning);
         QVERIFY(fixture.prompter.asked.front().text.find(" Old      = C:\\Old place\\plet") !=
@@ -93,24 +94,24 @@ class MainFormShellTest : public QObject {
 
     void the_menu_command_adds_and_removes_the_entry() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
-        form.Auto_Run_at_Windows_Startup_Option->trigger();
-        QVERIFY(form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        MainWindow& form = fixture.start();
+        action(form, "Auto_Run_at_Windows_Startup_Option")->trigger();
+        QVERIFY(action(form, "Auto_Run_at_Windows_Startup_Option")->isChecked());
         QCOMPARE(entry_of(fixture), own_path(fixture));
         QCOMPARE(fixture.prompter.asked.back().text,
                  std::string("This program (plet) will now run automatically at Windows "
                              "Start-Up."));
-        form.Auto_Run_at_Windows_Startup_Option->trigger();
-        QVERIFY(!form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        action(form, "Auto_Run_at_Windows_Startup_Option")->trigger();
+        QVERIFY(!action(form, "Auto_Run_at_Windows_Startup_Option")->isChecked());
         QCOMPARE(entry_of(fixture), std::string("<no entry>"));
     }
 
     void a_refused_write_keeps_the_option_as_it_was() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.registry.refuse_writes = true;
-        form.Auto_Run_at_Windows_Startup_Option->trigger();
-        QVERIFY(!form.Auto_Run_at_Windows_Startup_Option->isChecked());
+        action(form, "Auto_Run_at_Windows_Startup_Option")->trigger();
+        QVERIFY(!action(form, "Auto_Run_at_Windows_Startup_Option")->isChecked());
         QCOMPARE(fixture.modal_ui.errors.size(), 1);
         QCOMPARE(fixture.modal_ui.errors.front(), QStringLiteral("Failed to set data for 'plet'"));
     }
@@ -122,7 +123,7 @@ class MainFormShellTest : public QObject {
         fixture.dir.write("Button1.mem", "one");
         fixture.dir.write("Button15.mem", "fifteen");
         fixture.prompter.answers = {MessageButton::Yes};
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QTRY_VERIFY(fixture.dir.exists("KQ1.mem"));
         QVERIFY(fixture.dir.exists("KQ15.mem"));
         QVERIFY(!fixture.dir.exists("Button1.mem"));
@@ -130,7 +131,7 @@ class MainFormShellTest : public QObject {
         QCOMPARE(fixture.prompter.asked.size(), std::size_t{2});
         QCOMPARE(fixture.prompter.asked.back().text,
                  std::string("OK, all all button definition files have been renamed ! "));
-        QCOMPARE(form.BitBtn[0]->text(), QStringLiteral("Converted"));
+        QCOMPARE(form.grid().button(0 + 1)->text(), QStringLiteral("Converted"));
         QTRY_VERIFY(!form.starting_up());
     }
 
@@ -147,7 +148,7 @@ class MainFormShellTest : public QObject {
         MainFormFixture fixture(ini({"Minimise_Application_On_StartUp_Option=1"}));
         fixture.dir.write("Button2.mem", "two");
         fixture.prompter.answers = {MessageButton::No};
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QTRY_COMPARE(fixture.prompter.asked.size(), std::size_t{1});
         QVERIFY(activate_again(form, from_own_window));
         QTest::qWait(100);
@@ -168,7 +169,7 @@ class MainFormShellTest : public QObject {
         QFETCH(bool, from_own_window);
         MainFormFixture fixture;
         fixture.prompter.answers = {MessageButton::No};
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QTRY_VERIFY(!form.starting_up());
         fixture.dir.write("Button2.mem", "two");
         QVERIFY(activate_again(form, from_own_window));
@@ -178,12 +179,12 @@ class MainFormShellTest : public QObject {
 
     void help_documents_open_in_the_viewer_or_explain() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
-        form.View_Readme_file_Option->trigger();
+        MainWindow& form = fixture.start();
+        action(form, "View_Readme_file_Option")->trigger();
         QCOMPARE(fixture.launcher.opened_documents.size(), std::size_t{1});
         QCOMPARE(fixture.launcher.opened_documents.front(), fixture.dir / "plet.txt");
 
-        form.View_Shareware_Catalog_Option->trigger();
+        action(form, "View_Shareware_Catalog_Option")->trigger();
         QCOMPARE(fixture.launcher.opened_documents.size(), std::size_t{1});
         QCOMPARE(fixture.prompter.asked.back().text,
                  std::string("Quorl's Shareware Catalog is not in the same directory as "
@@ -191,7 +192,7 @@ class MainFormShellTest : public QObject {
                              "the distribution ZIP file.  Please unzip this file and try again."));
 
         fixture.dir.write("catalog.txt", "catalogue");
-        form.View_Shareware_Catalog_Option->trigger();
+        action(form, "View_Shareware_Catalog_Option")->trigger();
         QCOMPARE(fixture.launcher.opened_documents.back(), fixture.dir / "catalog.txt");
     }
 };

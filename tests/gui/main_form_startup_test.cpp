@@ -22,16 +22,19 @@
 #include "main_form_fixture.h"
 #include "platform/regular_file_opener.h"
 
-using zd::TMainForm1;
+using zd::MainWindow;
+using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
+using zd::testing::widget;
 
 namespace {
 
-QStringList checked_views(const TMainForm1& form) {
+QStringList checked_views(const MainWindow& form) {
     QStringList names;
-    for (QAction* view : {form.View_15_Buttons_Option, form.View_30_Buttons_Option,
-                          form.View_45_Buttons_Option, form.View_60_Buttons_Option}) {
+    for (QAction* view :
+         {action(form, "View_15_Buttons_Option"), action(form, "View_30_Buttons_Option"),
+          action(form, "View_45_Buttons_Option"), action(form, "View_60_Buttons_Option")}) {
         if (view->isChecked()) {
             names << view->objectName();
         }
@@ -47,50 +50,50 @@ class MainFormStartupTest : public QObject {
   private slots:
     void first_start_without_settings_uses_the_defaults() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QCOMPARE(form.windowTitle(), QStringLiteral("Zadudeded v5.0F"));
         QCOMPARE(checked_views(form), QStringList{"View_15_Buttons_Option"});
-        QCOMPARE(form.column_count(), 1);
+        QCOMPARE(form.model().column_count(), 1);
         QCOMPARE(form.pos(), QPoint(100, 100));
-        QCOMPARE(form.client_width(), 305);
-        QCOMPARE(form.outer_height(), 419);
-        QCOMPARE(form.first_group(), 1);
+        QCOMPARE(form.sizing().client_width(), 305);
+        QCOMPARE(form.sizing().outer_height(), 419);
+        QCOMPARE(form.model().first_group(), 1);
         QVERIFY(!form.isMaximized());
-        QVERIFY(!form.Always_on_Top_Option->isChecked());
+        QVERIFY(!action(form, "Always_on_Top_Option")->isChecked());
         QVERIFY(!form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        for (QAction* option :
-             {form.AutoMinimise_after_ButtonPress_Option, form.Auto_Run_at_Windows_Startup_Option,
-              form.Minimise_Application_On_StartUp_Option}) {
+        for (QAction* option : {action(form, "AutoMinimise_after_ButtonPress_Option"),
+                                action(form, "Auto_Run_at_Windows_Startup_Option"),
+                                action(form, "Minimise_Application_On_StartUp_Option")}) {
             QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
         }
-        const QFont font = form.grid_button(1)->font();
+        const QFont font = form.grid().button(1)->font();
         QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
         QCOMPARE(font.pointSize(), 10);
         QVERIFY(font.bold());
-        QCOMPARE(zd::grid_font_of(*form.grid_button(1)).colour, QColor(0, 0, 128));
+        QCOMPARE(zd::grid_font_of(*form.grid().button(1)).colour, QColor(0, 0, 128));
         QCOMPARE(form.kept_font().font, font);
-        QCOMPARE(form.Button_Group_Name_Edit->font(), font);
+        QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->font(), font);
     }
 
     void the_designed_four_column_layout_is_the_snapshot_base() {
         int menu_height = 0;
         {
             MainFormFixture probe;
-            TMainForm1& form = probe.start();
-            menu_height = form.outer_height() - form.client_height();
+            MainWindow& form = probe.start();
+            menu_height = form.sizing().outer_height() - form.sizing().client_height();
         }
         // The client ends below the fifteenth button: 336 + 22 + 3 = 361 pixels.
         MainFormFixture fixture(
             ini({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1", "window_ClientWidth=723",
                  "window_Height=" + std::to_string(361 + menu_height)}));
-        TMainForm1& form = fixture.start();
-        QCOMPARE(form.client_height(), 361);
+        MainWindow& form = fixture.start();
+        QCOMPARE(form.sizing().client_height(), 361);
         QCOMPARE(QString::fromStdString(form.sizing().snapshot().at(0)),
                  QStringLiteral("723 361 W/H Mainform1"));
         QCOMPARE(QString::fromStdString(form.sizing().snapshot().at(9)),
                  QStringLiteral("4 175 28 22 10 BitBtn1"));
         QCOMPARE(form.sizing().snapshot().size(), std::size_t{69});
-        QCOMPARE(form.grid_button(60)->geometry(), QRect(544, 336, 175, 22));
+        QCOMPARE(form.grid().button(60)->geometry(), QRect(544, 336, 175, 22));
     }
 
     void view_keys_choose_the_view_data() {
@@ -118,9 +121,9 @@ class MainFormStartupTest : public QObject {
         // The stored width would replace the view's; leave it out by storing the view's own.
         text += "window_ClientWidth=" + std::to_string(width) + "\r\n";
         MainFormFixture fixture(text);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QCOMPARE(checked_views(form), QStringList{view});
-        QCOMPARE(form.client_width(), width);
+        QCOMPARE(form.sizing().client_width(), width);
     }
 
     void stored_group_is_brought_into_range_data() {
@@ -150,18 +153,22 @@ class MainFormStartupTest : public QObject {
                 ? std::string("View_15_Buttons_Option=1")
                 : "View_15_Buttons_Option=0\r\n" + view.toStdString() + "=1";
         MainFormFixture fixture(ini({view_key, "Button_Group_SpinEdit=" + std::to_string(stored)}));
-        TMainForm1& form = fixture.start();
-        QCOMPARE(form.first_group(), group);
-        QCOMPARE(form.Next_Button_Group_SpeedButton->isEnabled(), next_enabled);
-        QCOMPARE(form.Last_Button_Group_SpeedButton->isEnabled(), next_enabled);
-        QCOMPARE(form.Previous_Button_Group_SpeedButton->isEnabled(), previous_enabled);
-        QCOMPARE(form.First_Button_Group_SpeedButton->isEnabled(), previous_enabled);
+        MainWindow& form = fixture.start();
+        QCOMPARE(form.model().first_group(), group);
+        QCOMPARE(widget<QToolButton>(form, "Next_Button_Group_SpeedButton")->isEnabled(),
+                 next_enabled);
+        QCOMPARE(widget<QToolButton>(form, "Last_Button_Group_SpeedButton")->isEnabled(),
+                 next_enabled);
+        QCOMPARE(widget<QToolButton>(form, "Previous_Button_Group_SpeedButton")->isEnabled(),
+                 previous_enabled);
+        QCOMPARE(widget<QToolButton>(form, "First_Button_Group_SpeedButton")->isEnabled(),
+                 previous_enabled);
     }
 
     void maximised_flag_opens_maximised_with_the_stored_restored_size() {
         MainFormFixture fixture(
             ini({"WindowState_wsMaximized=1", "window_ClientWidth=400", "window_Height=500"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QTRY_VERIFY(form.isMaximized());
         QCOMPARE(form.normalGeometry().width(), 400);
     }
@@ -169,16 +176,16 @@ class MainFormStartupTest : public QObject {
     void a_position_on_no_present_screen_is_moved_onto_the_primary_screen() {
         MainFormFixture fixture(ini({"window_top_posn=-6000", "window_left_posn=9000",
                                      "window_ClientWidth=400", "window_Height=300"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(screen.contains(form.frameGeometry().topLeft()));
-        QCOMPARE(form.client_width(), 400);
-        QCOMPARE(form.outer_height(), 300);
+        QCOMPARE(form.sizing().client_width(), 400);
+        QCOMPARE(form.sizing().outer_height(), 300);
     }
 
     void a_position_on_a_present_screen_is_used_exactly() {
         MainFormFixture fixture(ini({"window_top_posn=37", "window_left_posn=211"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QCOMPARE(form.pos(), QPoint(211, 37));
     }
 
@@ -207,7 +214,7 @@ class MainFormStartupTest : public QObject {
             text += line.toStdString() + "\r\n";
         }
         MainFormFixture fixture(text);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         // In the file's terms: the frame's corner, the client's width, the outer height. The
         // frame's side borders are unknown until the window is shown and may stand out.
@@ -217,7 +224,7 @@ class MainFormStartupTest : public QObject {
         };
         const auto shown = [&form] {
             const QRect frame = form.frameGeometry();
-            return QRect(frame.topLeft(), QSize(form.client_width(), frame.height()));
+            return QRect(frame.topLeft(), QSize(form.sizing().client_width(), frame.height()));
         };
         QTRY_VERIFY2(fits(shown()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                    .arg(shown().x())
@@ -233,22 +240,22 @@ class MainFormStartupTest : public QObject {
 
     void the_window_is_never_smaller_than_the_header_and_one_row() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         form.resize(1, 1);
         // Header 3 + 23, a gap of 2, one row of 22, the bottom margin of 3; one column of 175
         // with its margins of 4.
-        QCOMPARE(form.client_width(), 183);
-        QCOMPARE(form.client_height(), 53);
+        QCOMPARE(form.sizing().client_width(), 183);
+        QCOMPARE(form.sizing().client_height(), 53);
     }
 
     void damaged_values_fall_back_to_their_defaults() {
         MainFormFixture fixture(ini({"Always_on_Top_Option=yes", "window_ClientWidth=0x200",
                                      "Font.fsBold=0", "window_top_posn=abc"}));
-        TMainForm1& form = fixture.start();
-        QVERIFY(!form.Always_on_Top_Option->isChecked());
-        QCOMPARE(form.client_width(), 512);
+        MainWindow& form = fixture.start();
+        QVERIFY(!action(form, "Always_on_Top_Option")->isChecked());
+        QCOMPARE(form.sizing().client_width(), 512);
         QCOMPARE(form.y(), 100);
-        QVERIFY(!form.grid_button(1)->font().bold());
+        QVERIFY(!form.grid().button(1)->font().bold());
     }
 
     void the_launchers_show_command_is_applied_at_start_data() {
@@ -268,16 +275,16 @@ class MainFormStartupTest : public QObject {
         if (command >= 0) {
             fixture.system_info.show_command = static_cast<zd::StartupShow>(command);
         }
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QCOMPARE(form.isMinimized(), minimised);
         QCOMPARE(form.isMaximized(), maximised);
         // The option alone decides the later minimise; a shortcut does not turn it on.
-        QVERIFY(!form.Minimise_Application_On_StartUp_Option->isChecked());
+        QVERIFY(!action(form, "Minimise_Application_On_StartUp_Option")->isChecked());
     }
 
     void the_main_menu_holds_every_command_in_order() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         // Each menu as "caption|name", then its items as "caption|name" or "-" (with "|name"
         // for a named separator).
         QStringList shown;
@@ -341,28 +348,30 @@ class MainFormStartupTest : public QObject {
 
     void always_on_top_is_applied_from_the_settings() {
         MainFormFixture fixture(ini({"Always_on_Top_Option=1"}));
-        TMainForm1& form = fixture.start();
-        QVERIFY(form.Always_on_Top_Option->isChecked());
+        MainWindow& form = fixture.start();
+        QVERIFY(action(form, "Always_on_Top_Option")->isChecked());
         QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     // Nothing but the first show is needed: no activation by hand or by a window manager.
     void start_up_minimise_happens_once_after_the_first_show() {
         MainFormFixture fixture(ini({"Minimise_Application_On_StartUp_Option=1"}));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QTRY_VERIFY(!form.starting_up());
         QVERIFY(form.isMinimized());
         QVERIFY(!form.start_up_timer_running());
 
         form.showNormal();
-        form.FormActivate();
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activation);
+        QCoreApplication::processEvents();
         QVERIFY(!form.start_up_timer_running());
         QVERIFY(!form.isMinimized());
     }
 
     void start_up_without_the_option_does_not_minimise() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QTRY_VERIFY(!form.starting_up());
         QVERIFY(!form.isMinimized());
     }
@@ -381,13 +390,13 @@ class MainFormStartupTest : public QObject {
         });
         const auto restore =
             qScopeGuard([] { zd::use_regular_file_opener(zd::open_regular_file_for_reading); });
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QCOMPARE(settings_reads, 1);
-        QCOMPARE(form.column_count(), 4);
-        QCOMPARE(form.caption_of(1), QStringLiteral("Thirty-one"));
+        QCOMPARE(form.model().column_count(), 4);
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Thirty-one"));
         QCOMPARE(form.kept_font().font.pointSize(), 12);
 
-        form.Next_Button_Group_SpeedButtonClick();
+        emit form.grid().paging_requested(zd::PagingCommand::Next);
         QCOMPARE(settings_reads, 2);
     }
 
@@ -395,7 +404,7 @@ class MainFormStartupTest : public QObject {
     // user opens it, then the same one serves every later use.
     void dialogs_are_built_on_first_use_and_kept() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QVERIFY(form.findChildren<QDialog*>().isEmpty());
 
         QDialog* opened = nullptr;
@@ -404,11 +413,11 @@ class MainFormStartupTest : public QObject {
             return 0;
         };
         fixture.modal_ui.dialogs.push_back(note_opened);
-        form.AboutOption->trigger();
+        action(form, "AboutOption")->trigger();
         zd::ProgramWindows& windows = form.program_windows();
         QCOMPARE(opened, &windows.about_box());
         fixture.modal_ui.dialogs.push_back(note_opened);
-        form.AboutOption->trigger();
+        action(form, "AboutOption")->trigger();
         QCOMPARE(opened, &windows.about_box());
 
         const QList<QDialog*> built{&windows.about_box(), &windows.dont_show_again(),

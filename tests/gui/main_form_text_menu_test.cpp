@@ -10,7 +10,8 @@
 #include "main_form_fixture.h"
 #include "platform_break.h"
 
-using zd::TMainForm1;
+using zd::MainWindow;
+using zd::testing::action;
 using zd::testing::kPlatformBreak;
 using zd::testing::MainFormFixture;
 
@@ -30,7 +31,7 @@ QString lines(const QStringList& parts) {
     return parts.join(kPlatformBreak);
 }
 
-QAction* command(TMainForm1& form, const QString& name) {
+QAction* command(MainWindow& form, const QString& name) {
     auto* action = form.findChild<QAction*>(name);
     if (action == nullptr) {
         qFatal("no menu item %s", qPrintable(name));
@@ -90,7 +91,7 @@ class MainFormTextMenuTest : public QObject {
         QFETCH(QString, before);
         QFETCH(QString, after);
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         QAction* action = command(form, name);
         QVERIFY(action->isEnabled());
         clipboard().setText(before);
@@ -116,7 +117,7 @@ class MainFormTextMenuTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, content);
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         clipboard().setText(QStringLiteral("an earlier result"));
         command(form, name)->trigger();
         QVERIFY(!form.work_text().empty());
@@ -143,22 +144,22 @@ class MainFormTextMenuTest : public QObject {
 
     void no_command_starts_while_another_runs() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         clipboard().setText(lines({"b", "a"}));
         int attempts = 0;
         {
             // The sort's own write to the clipboard is the moment it still runs.
             const ClipboardWatch watch([&] {
                 if (++attempts == 1) {
-                    form.UPPERCASE_Clipboard_Text_Option->trigger();
+                    action(form, "UPPERCASE_Clipboard_Text_Option")->trigger();
                 }
             });
-            form.SortClipboardText1->trigger();
+            action(form, "SortClipboardText1")->trigger();
         }
         QCOMPARE(attempts, 1);
         QCOMPARE(clipboard().text(), lines({"a", "b"}));
         // Once the sort has ended, the next command runs.
-        form.UPPERCASE_Clipboard_Text_Option->trigger();
+        action(form, "UPPERCASE_Clipboard_Text_Option")->trigger();
         QCOMPARE(clipboard().text(), lines({"A", "B"}));
     }
 
@@ -172,7 +173,7 @@ class MainFormTextMenuTest : public QObject {
         QFETCH(int, line_count);
         QFETCH(bool, waits);
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         clipboard().setText(QStringLiteral("zebra%1").arg(kPlatformBreak).repeated(line_count));
         std::optional<Qt::CursorShape> shown;
         {
@@ -180,7 +181,7 @@ class MainFormTextMenuTest : public QObject {
                 const QCursor* cursor = QGuiApplication::overrideCursor();
                 shown = cursor == nullptr ? Qt::ArrowCursor : cursor->shape();
             });
-            form.Titlecase_Clipboard_Text_Option->trigger();
+            action(form, "Titlecase_Clipboard_Text_Option")->trigger();
         }
         QCOMPARE(shown, std::optional(waits ? Qt::WaitCursor : Qt::ArrowCursor));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);

@@ -19,8 +19,8 @@
 #include "main_form_fixture.h"
 #include "setup_tools.h"
 
+using zd::MainWindow;
 using zd::TButton_Setup_Form;
-using zd::TMainForm1;
 using zd::testing::ini;
 using zd::testing::MainFormFixture;
 using zd::testing::setup_of;
@@ -101,10 +101,10 @@ class OutOfMemoryTest : public QObject {
         MainFormFixture fixture(
             ini({"Button1_Caption=Big", "AutoMinimise_after_ButtonPress_Option=1"}));
         fixture.dir.write("KQ1.mem", big_text("a line of plain text"));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         {
             const AddressSpaceLimit limit;
-            QTest::mousePress(form.grid_button(1), Qt::LeftButton);
+            QTest::mousePress(form.grid().button(1), Qt::LeftButton);
         }
         QCOMPARE(fixture.modal_ui.errors,
                  QStringList{"Not enough memory to copy this button's text."});
@@ -115,7 +115,7 @@ class OutOfMemoryTest : public QObject {
     void the_set_up_without_room_for_the_text_does_not_open() {
         MainFormFixture fixture(ini({"Button1_Caption=Big"}));
         fixture.dir.write("KQ1.mem", big_text("a line of plain text"));
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         bool opened = false;
         fixture.modal_ui.dialogs.push_back([&opened](QDialog&) {
             opened = true;
@@ -123,12 +123,12 @@ class OutOfMemoryTest : public QObject {
         });
         {
             const AddressSpaceLimit limit;
-            QTest::mousePress(form.grid_button(1), Qt::RightButton);
+            QTest::mousePress(form.grid().button(1), Qt::RightButton);
         }
         QCOMPARE(fixture.modal_ui.errors,
                  QStringList{"Not enough memory to show this button's text."});
         QVERIFY(!opened);
-        QCOMPARE(form.caption_of(1), QStringLiteral("Big"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Big"));
     }
 
     void ok_without_room_to_save_keeps_the_file_and_offers_the_text_again() {
@@ -138,7 +138,7 @@ class OutOfMemoryTest : public QObject {
             "caf\xE9 au lait, na\xEFve fa\xE7"
             "ade");
         fixture.dir.write("KQ1.mem", bytes);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const std::string settings_before = fixture.settings_file();
         std::optional<AddressSpaceLimit> limit;
         std::size_t offered_again = 0;
@@ -152,14 +152,14 @@ class OutOfMemoryTest : public QObject {
             offered_again = setup_of(dialog).text().size();
             return int(QDialog::Rejected);
         });
-        QTest::mousePress(form.grid_button(1), Qt::RightButton);
+        QTest::mousePress(form.grid().button(1), Qt::RightButton);
         limit.reset();
         QCOMPARE(fixture.modal_ui.errors,
                  QStringList{"Not enough memory to save this button's text."});
         QVERIFY(offered_again > bytes.size());
         QVERIFY(fixture.dir.read("KQ1.mem") == bytes);
         QCOMPARE(fixture.settings_file(), settings_before);
-        QCOMPARE(form.caption_of(1), QStringLiteral("Big"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("Big"));
     }
 
     void a_set_up_tool_without_room_for_the_text_keeps_the_box_data() {
@@ -181,7 +181,7 @@ class OutOfMemoryTest : public QObject {
         MainFormFixture fixture;
         const std::string text = big_text("a line of plain text");
         fixture.dir.write("big.txt", text);
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         fixture.modal_ui.files.push_back(zd::to_qstring((fixture.dir / "big.txt").string()));
         clipboard().setText(zd::to_qstring(text));
         std::string text_after;
@@ -195,14 +195,14 @@ class OutOfMemoryTest : public QObject {
             text_after = setup.text();
             return int(QDialog::Rejected);
         });
-        QTest::mousePress(form.grid_button(1), Qt::RightButton);
+        QTest::mousePress(form.grid().button(1), Qt::RightButton);
         QCOMPARE(fixture.modal_ui.errors, QStringList{error});
         QCOMPARE(text_after, std::string("typed"));
     }
 
     void a_text_command_without_room_leaves_the_clipboard() {
         MainFormFixture fixture;
-        TMainForm1& form = fixture.start();
+        MainWindow& form = fixture.start();
         const QString text = zd::to_qstring(big_text("b line\na line"));
         clipboard().setText(text);
         {

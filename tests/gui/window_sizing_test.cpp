@@ -27,7 +27,7 @@ class WindowSizingTest : public QObject {
         zd::WindowSizing sizing(window, [button] { return std::vector<QWidget*>{button}; });
         sizing.set_client_width(client.width());
         sizing.set_client_height(client.height());
-        sizing.Take_Layout_Snapshot();
+        sizing.take_snapshot();
         QCOMPARE(sizing.snapshot().front(), zd::snapshot_header(client.width(), client.height()));
         const QRect before = button->geometry();
         const int font_size = button->font().pointSize();

@@ -3,12 +3,12 @@
 #include <new>
 
 #include "core/app_error.h"
-#include "gui/main_form.h"
+#include "gui/main_window.h"
 
 namespace zd {
 
 template <typename Handler>
-void TMainForm1::guarded(Handler&& handler) {
+void MainWindow::guarded(Handler&& handler) {
     try {
         handler();
     } catch (const AppError& error) {

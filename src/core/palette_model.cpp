@@ -1,0 +1,117 @@
+#include "core/palette_model.h"
+
+#include <utility>
+
+#include "core/button_setup.h"
+#include "core/ini_file.h"
+#include "core/settings_keys.h"
+#include "core/slot_on_screen.h"
+
+namespace zd {
+
+PaletteModel::PaletteModel(std::filesystem::path data_directory)
+    : data_directory_(std::move(data_directory)) {}
+
+std::filesystem::path PaletteModel::settings_file() const {
+    return data_directory_ / settings::kFileName;
+}
+
+std::filesystem::path PaletteModel::definition_file(int slot) const {
+    return definition_file_path(data_directory_, slot);
+}
+
+void PaletteModel::page(PagingCommand command) {
+    switch (command) {
+        case PagingCommand::First:
+            first_group_.set_value(first_page(first_group_));
+            break;
+        case PagingCommand::Previous:
+            first_group_.set_value(previous_page(first_group_));
+            break;
+        case PagingCommand::Next:
+            first_group_.set_value(next_page(first_group_));
+            break;
+        case PagingCommand::Last:
+            first_group_.set_value(last_page(first_group_, column_count()));
+            break;
+    }
+}
+
+int PaletteModel::first_group_showing(int slot) const {
+    return first_visible_group_showing(slot, first_group(), column_count());
+}
+
+int PaletteModel::slot_at(int index) const {
+    const int column = (index - 1) / kButtonsPerGroup;
+    const int row = (index - 1) % kButtonsPerGroup;
+    return zd::slot_at(first_group(), column, row);
+}
+
+int PaletteModel::index_of(int slot) const {
+    return grid_index_of_slot(slot, first_group());
+}
+
+PalettePage PaletteModel::show(const IniFile& settings) {
+    const int columns = column_count();
+    const PagingState paging = refresh_paging(first_group_, columns);
+    first_group_.set_value(paging.first_visible_group);
+    PalettePage page;
+    page.first_and_previous_enabled = paging.first_and_previous_enabled;
+    page.next_and_last_enabled = paging.next_and_last_enabled;
+
+    const int first = first_group();
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < kButtonsPerGroup; ++row) {
+            page.captions[static_cast<std::size_t>(column * kButtonsPerGroup + row)] =
+                settings.read_string(settings::kSection,
+                                     caption_key(zd::slot_at(first, column, row)), "");
+        }
+    }
+    // A name stored empty stays empty in the box, where it can be typed; beside it a group
+    // without a name shows its number.
+    page.first_group.hint = group_display_name(first);
+    page.first_group.text =
+        settings.read_string(settings::kSection, group_name_key(first), page.first_group.hint);
+    for (std::size_t k = 0; k < page.other_groups.size(); ++k) {
+        const int group = first + static_cast<int>(k) + 1;
+        if (group > kGroupCount) {
+            continue;
+        }
+        ShownGroupName& shown = page.other_groups[k];
+        shown.hint = group_display_name(group);
+        shown.text = settings.read_string(settings::kSection, group_name_key(group), "");
+        if (shown.text.empty()) {
+            shown.text = shown.hint;
+        }
+    }
+    group_name_pending_ = false;
+    return page;
+}
+
+void PaletteModel::commit_group_name(std::string_view typed) {
+    if (!group_name_pending_) {
+        return;
+    }
+    IniFile settings = IniFile::open(settings_file());
+    settings.write_string(settings::kSection, group_name_key(first_group()), typed);
+    settings.save();
+    group_name_pending_ = false;
+}
+
+std::string PaletteModel::store_definition(int slot, std::string_view typed_name,
+                                           std::string_view text) {
+    write_definition(definition_file(slot), text);
+    // The typed name is stored, not the caption: a text without a name keeps an empty key.
+    IniFile settings = IniFile::open(settings_file());
+    settings.write_string(settings::kSection, caption_key(slot), typed_name);
+    settings.save();
+    return caption_after_setup(typed_name, text);
+}
+
+ExchangedCaptions PaletteModel::exchange(FileSystem& file_system, int source_slot,
+                                         int target_slot) {
+    return Exchange_Button_Slots(file_system, data_directory_, settings_file(), source_slot,
+                                 target_slot);
+}
+
+}  // namespace zd

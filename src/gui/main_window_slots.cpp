@@ -1,0 +1,120 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <utility>
+
+#include "core/app_error.h"
+#include "core/button_setup.h"
+#include "gui/button_grid_view.h"
+#include "gui/button_setup_form.h"
+#include "gui/clipboard_adapter.h"
+#include "gui/desktop_integration.h"
+#include "gui/main_window.h"
+#include "gui/modal_ui.h"
+#include "gui/qt_text.h"
+#include "gui/snippet_search.h"
+
+namespace zd {
+namespace {
+
+// Once the set-up path ends, however it ends, the hidden dialog lets go of a text too large
+// to edit: only an ordinary text stays in it between uses.
+class TextTooLargeToEditRelease {
+  public:
+    explicit TextTooLargeToEditRelease(TButton_Setup_Form& setup) : setup_(setup) {}
+    ~TextTooLargeToEditRelease() { setup_.release_text_too_large_to_edit(); }
+    TextTooLargeToEditRelease(const TextTooLargeToEditRelease&) = delete;
+    TextTooLargeToEditRelease& operator=(const TextTooLargeToEditRelease&) = delete;
+    TextTooLargeToEditRelease(TextTooLargeToEditRelease&&) = delete;
+    TextTooLargeToEditRelease& operator=(TextTooLargeToEditRelease&&) = delete;
+
+  private:
+    TButton_Setup_Form& setup_;
+};
+
+}  // namespace
+
+void MainWindow::copy_slot(int index) {
+    if (!PaletteModel::is_defined(to_utf8(grid_->caption(index)))) {
+        set_up_slot(index);
+        return;
+    }
+    grid_->button(index)->setFocus();
+    const std::filesystem::path file = model_.definition_file(model_.slot_at(index));
+    // The text goes to the clipboard straight from the file; the set-up dialog's text box
+    // is not needed as a go-between. Should the memory run out, the clipboard keeps what it
+    // held.
+    bool copied = false;
+    with_memory_for("copy this button's text", [&file, &copied] {
+        const std::string text = read_definition(file);
+        if (!text.empty()) {
+            write_clipboard_text(text);
+            copied = true;
+        }
+    });
+    desktop_->after_copy(copied && commands_->checked(Command::PasteAfterPress),
+                         commands_->checked(Command::AutoMinimise));
+}
+
+void MainWindow::set_up_slot(int index) {
+    // Find's copy of an empty slot comes here in erase mode too.
+    if (commands_->checked(Command::EraseMode)) {
+        erase_slot(index);
+        return;
+    }
+    TButton_Setup_Form& setup = windows_.button_setup();
+    setup.Button_Label_Edit->clear();
+    setup.Button_Lines_Memo->clear();
+    grid_->button(index)->setFocus();
+    setup.Button_Label_Edit->setText(grid_->caption(index));
+    const TextTooLargeToEditRelease release(setup);
+    const std::filesystem::path file = model_.definition_file(model_.slot_at(index));
+    SetupText opening = with_memory_for("show this button's text",
+                                        [&file] { return read_definition_for_setup(file); });
+    if (opening.error) {
+        show_error(*opening.error);
+    }
+    setup.set_text(std::move(opening.text));
+    // A failed store shows its error and then the dialog again, still holding what the user
+    // typed, to try again or to cancel: the typed text is never dropped unnoticed.
+    while (context_.modal_ui.exec(setup) == QDialog::Accepted) {
+        try {
+            with_memory_for("save this button's text",
+                            [&] { store_definition(index, setup.typed_name(), setup.text()); });
+            return;
+        } catch (const AppError& error) {
+            show_error(error.what());
+        }
+    }
+}
+
+void MainWindow::erase_slot(int index) {
+    grid_->button(index)->setFocus();
+    store_definition(index, {}, {});
+}
+
+void MainWindow::store_definition(int index, const std::string& typed_name,
+                                  const std::string& text) {
+    const int slot = model_.slot_at(index);
+    // The caption changes last, so a failed write leaves the button showing what is stored.
+    grid_->set_caption(index, to_qstring(model_.store_definition(slot, typed_name, text)));
+    note_slots_written({slot});
+}
+
+void MainWindow::exchange_slots(int source_index, int target_index) {
+    const int source = model_.slot_at(source_index);
+    const int target = model_.slot_at(target_index);
+    const ExchangedCaptions captions = model_.exchange(context_.file_system, source, target);
+    note_slots_written({source, target});
+    // The buttons show what the settings file now holds, whatever they showed before.
+    grid_->set_caption(target_index, to_qstring(captions.target));
+    grid_->set_caption(source_index, to_qstring(captions.source));
+}
+
+void MainWindow::note_slots_written(std::initializer_list<int> written) {
+    if (snippet_search_ != nullptr) {
+        snippet_search_->slots_written(written);
+    }
+}
+
+}  // namespace zd
