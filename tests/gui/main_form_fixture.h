@@ -15,6 +15,7 @@
 #include "fake_registry.h"
 #include "fake_system_info.h"
 #include "gui/button_grid_view.h"
+#include "gui/desktop_integration.h"
 #include "gui/main_window.h"
 #include "platform/platform_file_system.h"
 #include "scripted_ui.h"
