@@ -18,6 +18,7 @@
 #include "platform/data_folder.h"
 #include "platform/folder_lock.h"
 #include "platform/host_system.h"
+#include "platform/new_file_creator.h"
 #include "platform/platform_desktop_keys.h"
 #include "platform/platform_file_system.h"
 #include "platform/platform_launcher.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
     zd::remove_leftover_temporaries(data_directory, std::chrono::minutes(1));
     zd::use_storage_flush(zd::flush_file_to_storage);
     zd::use_regular_file_opener(zd::open_regular_file_for_reading);
+    zd::use_new_file_creator(zd::create_new_file_for_writing);
     zd::QtPrompter prompter;
     zd::QtModalUi modal_ui;
     zd::PlatformLauncher launcher;

@@ -12,24 +12,20 @@ namespace {
 
 StorageFlush storage_flush = nullptr;
 RegularFileOpener regular_file_opener = nullptr;
+NewFileCreator new_file_creator = nullptr;
 
 constexpr std::string_view kTemporaryMark = ".~";
 constexpr std::string_view kTemporaryEnd = ".new";
 
-std::filesystem::path unique_sibling(const std::filesystem::path& path) {
+std::filesystem::path temporary_sibling(const std::filesystem::path& path) {
     static std::mt19937_64 generator{std::random_device{}()};
-    std::error_code ignored;
-    for (;;) {
-        auto candidate = path;
-        candidate += std::string(kTemporaryMark) + std::to_string(generator() % 100000000ULL) +
-                     std::string(kTemporaryEnd);
-        if (!std::filesystem::exists(candidate, ignored)) {
-            return candidate;
-        }
-    }
+    auto candidate = path;
+    candidate += std::string(kTemporaryMark) + std::to_string(generator() % 100000000ULL) +
+                 std::string(kTemporaryEnd);
+    return candidate;
 }
 
-// A name unique_sibling makes: any name, ".~", digits, ".new".
+// A name temporary_sibling makes: any name, ".~", digits, ".new".
 bool is_temporary_name(std::string_view name) {
     if (!name.ends_with(kTemporaryEnd)) {
         return false;
@@ -43,14 +39,33 @@ bool is_temporary_name(std::string_view name) {
            digits + 1 > kTemporaryMark.size();
 }
 
-bool write_new_file(const std::filesystem::path& file, std::string_view bytes) {
+enum class NewFile { Written, NameTaken, Failed };
+
+NewFile write_created_file(const std::filesystem::path& file, const std::filesystem::path& replaced,
+                           std::string_view bytes) {
+    std::error_code error;
+    std::FILE* stream = new_file_creator(file, replaced, error);
+    if (stream == nullptr) {
+        return error == std::errc::file_exists ? NewFile::NameTaken : NewFile::Failed;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    return std::fclose(stream) == 0 && written ? NewFile::Written : NewFile::Failed;
+}
+
+// Between the check and the create another writer may take the name; only the platform's
+// creator closes that gap.
+NewFile write_when_name_free(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    if (std::filesystem::exists(file, ignored)) {
+        return NewFile::NameTaken;
+    }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
-        return false;
+        return NewFile::Failed;
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    return static_cast<bool>(out);
+    return out ? NewFile::Written : NewFile::Failed;
 }
 
 // An entry a new file may be renamed over: none yet, a file, or a FIFO, socket or device,
@@ -107,6 +122,10 @@ void use_regular_file_opener(RegularFileOpener opener) {
     regular_file_opener = opener;
 }
 
+void use_new_file_creator(NewFileCreator creator) {
+    new_file_creator = creator;
+}
+
 bool write_file_atomically(const std::filesystem::path& link_or_file, std::string_view bytes) {
     const auto target = save_target(link_or_file);
     if (!target) {
@@ -120,13 +139,19 @@ bool write_file_atomically(const std::filesystem::path& link_or_file, std::strin
                          std::filesystem::perms::none) {
         return false;
     }
-    const auto temporary = unique_sibling(path);
-    if (!write_new_file(temporary, bytes) ||
-        (storage_flush != nullptr && !storage_flush(temporary))) {
+    const std::filesystem::path replaced = replacing ? path : std::filesystem::path();
+    std::filesystem::path temporary;
+    auto written = NewFile::NameTaken;
+    while (written == NewFile::NameTaken) {
+        temporary = temporary_sibling(path);
+        written = new_file_creator != nullptr ? write_created_file(temporary, replaced, bytes)
+                                              : write_when_name_free(temporary, bytes);
+    }
+    if (written != NewFile::Written || (storage_flush != nullptr && !storage_flush(temporary))) {
         std::filesystem::remove(temporary, error);
         return false;
     }
-    if (replacing) {
+    if (replacing && new_file_creator == nullptr) {
         // Best effort: some file systems hold no permissions and refuse to change them.
         std::filesystem::permissions(temporary, old_status.permissions(), error);
     }

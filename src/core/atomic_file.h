@@ -5,17 +5,18 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zd {
 
 // Replaces the file at `path` with `bytes` through a new file in the same directory that is
 // renamed over the old one, so a crash or a full disk leaves the old or the new content,
 // never a mix. A symbolic link to a file is written through and stays a link; the new file
-// keeps the old one's permissions, and a read-only file (no write permission for its owner)
-// is refused as a direct write would be. A FIFO, socket or device, a link to one or a link
-// to nothing is replaced by the new file, never written into or through: it holds no text to
-// lose. A directory, or a link to one, is refused. Returns false when any step failed; the
-// old file is then untouched and no temporary file is left behind.
+// has the old one's permissions (see NewFileCreator), and a read-only file (no write
+// permission for its owner) is refused as a direct write would be. A FIFO, socket or device,
+// a link to one or a link to nothing is replaced by the new file, never written into or
+// through: it holds no text to lose. A directory, or a link to one, is refused. Returns false
+// when any step failed; the old file is then untouched and no temporary file is left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Asks the system to put a written file's bytes on the storage device before the rename
@@ -25,6 +26,20 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
 // cut may lose what was written last.
 using StorageFlush = bool (*)(const std::filesystem::path& file);
 void use_storage_flush(StorageFlush flush);
+
+// Creates the new file of a save under `file`, a name that nothing may hold yet (not even a
+// link), and opens it for writing. It carries the permissions of `replaced`, the file it is to
+// replace, from the moment it exists, or the system's default for a new file when `replaced`
+// is empty: someone whom the old file kept out must not open the new one while it is written
+// and go on reading it once it holds the text. A taken name gives std::errc::file_exists and
+// the save tries another. The standard library can neither create a file exclusively nor give
+// it permissions as it is made, so the platform layer hands its own over at start
+// (use_new_file_creator); without one the name is checked just before an ordinary create and
+// the permissions are copied once the bytes are written.
+using NewFileCreator = std::FILE* (*)(const std::filesystem::path& file,
+                                      const std::filesystem::path& replaced,
+                                      std::error_code& error);
+void use_new_file_creator(NewFileCreator creator);
 
 // Opens a file for reading when it is a regular file, also behind symbolic links; null for
 // anything else, which is never read: a FIFO would wait for a writer, a device may never end.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/button_store.h"
 #include "core/file_helpers.h"
 #include "core/ini_file.h"
+#include "platform/new_file_creator.h"
 #include "temp_dir.h"
 
 namespace zd {
@@ -95,6 +98,56 @@ TEST_F(AtomicFileFlush, AFailedFlushFailsTheWriteAndKeepsTheOldFile) {
     EXPECT_FALSE(write_file_atomically(flush_record.target, "new content"));
     EXPECT_EQ(dir.read("KQ1.mem"), "old");
     EXPECT_EQ(names_in(dir), std::vector<std::string>{"KQ1.mem"});
+}
+
+// Another writer may take the name a save chose before the save creates its file there: what
+// it put there is never written into, nor is the file a link put there names.
+struct NameRace {
+    int calls = 0;
+    bool by_link = false;
+    std::filesystem::path taken;
+    std::filesystem::path named;  // what the link names
+};
+NameRace name_race;
+
+std::FILE* creator_that_loses_the_first_name(const std::filesystem::path& file,
+                                             const std::filesystem::path& replaced,
+                                             std::error_code& error) {
+    if (name_race.calls++ == 0) {
+        name_race.taken = file;
+        if (name_race.by_link) {
+            std::filesystem::create_symlink(name_race.named, file);
+        } else {
+            std::ofstream(file, std::ios::binary) << "another writer's";
+        }
+    }
+    return create_new_file_for_writing(file, replaced, error);
+}
+
+TEST(AtomicFile, ANameTakenMeanwhileIsLeftAloneAndAnotherChosen) {
+    for (const bool by_link : {false, true}) {
+#ifdef _WIN32
+        if (by_link) {
+            continue;  // symbolic links need a privilege on Windows
+        }
+#endif
+        SCOPED_TRACE(by_link ? "taken by a link" : "taken by a file");
+        const TempDir dir;
+        dir.write("KQ1.mem", "old");
+        dir.write("elsewhere.txt", "someone else's");
+        name_race = {0, by_link, {}, dir / "elsewhere.txt"};
+        use_new_file_creator(creator_that_loses_the_first_name);
+        const bool written = write_file_atomically(dir / "KQ1.mem", "new");
+        use_new_file_creator(nullptr);
+
+        ASSERT_TRUE(written);
+        EXPECT_EQ(name_race.calls, 2);
+        EXPECT_EQ(dir.read("KQ1.mem"), "new");
+        EXPECT_EQ(dir.read("elsewhere.txt"), "someone else's");
+        EXPECT_EQ(dir.read(name_race.taken.filename().string()),
+                  by_link ? "someone else's" : "another writer's");
+        EXPECT_EQ(names_in(dir).size(), 3U);
+    }
 }
 
 // A replaced file used to take the permissions of a new file: a snippet kept private to its

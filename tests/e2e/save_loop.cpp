@@ -21,6 +21,7 @@
 #include "core/file_helpers.h"
 #include "core/ini_file.h"
 #include "core/settings_keys.h"
+#include "platform/new_file_creator.h"
 #include "platform/regular_file_opener.h"
 #include "platform/storage_flush.h"
 
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     // Saves and reads as the program makes them.
     zd::use_storage_flush(zd::flush_file_to_storage);
     zd::use_regular_file_opener(zd::open_regular_file_for_reading);
+    zd::use_new_file_creator(zd::create_new_file_for_writing);
     const std::string_view mode = argv[1];
     const std::filesystem::path directory = argv[2];
     if (mode == "prepare") {
