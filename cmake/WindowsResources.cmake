@@ -8,6 +8,17 @@ set(ZADUDEDED_WINDOWS_PACKAGING_DIR "${CMAKE_CURRENT_LIST_DIR}/../packaging/wind
 cmake_path(NORMAL_PATH ZADUDEDED_WINDOWS_PACKAGING_DIR)
 
 function(zadudeded_windows_resources target)
+    # FILEVERSION and PRODUCTVERSION hold four numbers: the project version's, and 0 for each
+    # part it leaves out.
+    set(numbers "")
+    foreach(part MAJOR MINOR PATCH TWEAK)
+        if("${PROJECT_VERSION_${part}}" STREQUAL "")
+            list(APPEND numbers 0)
+        else()
+            list(APPEND numbers ${PROJECT_VERSION_${part}})
+        endif()
+    endforeach()
+    list(JOIN numbers ", " ZADUDEDED_VERSION_NUMBERS)
     set(resource_script "${CMAKE_CURRENT_BINARY_DIR}/${target}.rc")
     configure_file("${ZADUDEDED_WINDOWS_PACKAGING_DIR}/plet.rc.in" "${resource_script}" @ONLY)
     target_sources(${target} PRIVATE "${resource_script}")

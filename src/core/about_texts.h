@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/application_title.h"
+#include "core/joined_text.h"
+
 namespace zd {
 
 // The About box's own texts are kept out of plain sight in the executable, so a casual look
@@ -79,8 +82,11 @@ struct AboutTexts {
 
 AboutTexts about_texts();
 
-inline constexpr std::string_view kProductName = "Zadudeded v5.0F";
-inline constexpr std::string_view kAboutBoxCaption = "About Zadudeded v5.0F ...";
+inline constexpr std::string_view kProductName = kApplicationTitle;
+inline constexpr std::string_view kAboutBoxCaptionLead = "About ";
+inline constexpr std::string_view kAboutBoxCaptionTail = " ...";
+inline constexpr std::string_view kAboutBoxCaption =
+    JoinedText<kAboutBoxCaptionLead, kApplicationTitle, kAboutBoxCaptionTail>::kText;
 inline constexpr std::string_view kReleaseDate = "September 2007";
 
 // The author line: the author, then ", ", then the release date.

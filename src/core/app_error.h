@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-namespace zd {
+#include "core/application_title.h"
 
-inline constexpr std::string_view kApplicationTitle = "Zadudeded v5.0F";
+namespace zd {
 
 // The one error type of the program: an operation throws it with the text the user sees,
 // and the wrapper around every event handler shows it in the application error box.

@@ -17,7 +17,7 @@ class ModalUi {
     virtual ~ModalUi() = default;
     // Shows the dialog modally and returns its result code.
     virtual int exec(QDialog& dialog) = 0;
-    // The application error box: title "Zadudeded v5.0F", stop icon, OK.
+    // The application error box: title kApplicationTitle, stop icon, OK.
     virtual void show_application_error(QWidget* parent, const QString& text) = 0;
     virtual std::optional<QFont> choose_font(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) = 0;

@@ -180,7 +180,7 @@ TEST(AtomicFile, AReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(names_in(dir), std::vector<std::string>{"KQ1.mem"});
 }
 
-TEST(AtomicFile, ReadOnlyStoreFilesGiveTheDescribedErrors) {
+TEST(AtomicFile, ReadOnlyStoreFilesGiveTheErrorsTheProgramHasAlwaysGiven) {
     const TempDir dir;
     dir.write("KQ2.mem", "kept text");
     dir.write("plet.ini", "[plet]\r\nButton2_Caption=Kept\r\n");

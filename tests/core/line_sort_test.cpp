@@ -83,7 +83,7 @@ TEST(SortLines, OrdinalOrderAndFinalBreak) {
     }
 }
 
-// A line as the described sort sees it: the Windows-1252 byte of every character, and those
+// A line as the sort users rely on sees it: the Windows-1252 byte of every character, and those
 // the code page lacks after all 256 bytes by code point. The random lines are valid UTF-8.
 std::vector<std::uint32_t> code_page_ranks(const std::string& line) {
     std::vector<std::uint32_t> ranks;
@@ -97,7 +97,7 @@ std::vector<std::uint32_t> code_page_ranks(const std::string& line) {
     return ranks;
 }
 
-// The described sort, step by step, as the reference for the fast one: each line with the
+// The sort users rely on, step by step, as the reference for the fast one: each line with the
 // key it compares by, exchanged together.
 struct KeyedLine {
     std::vector<std::uint32_t> key;

@@ -94,7 +94,7 @@ TEST(WordWrap, NoOutputLineIsLongerThanTheWidth) {
     EXPECT_EQ(line_start, wrapped.size());
 }
 
-// The described wrap, step by step, as the reference for the fast one: lines read up to
+// The wrap users rely on, step by step, as the reference for the fast one: lines read up to
 // each CR (an LF right after it belongs to the break), each cut into lines of fewer than
 // `width` characters, or after the last space among the first `width`, or after `width`.
 std::string reference_wrap(const std::string& text, std::size_t width) {
@@ -145,7 +145,7 @@ std::string reference_wrap(const std::string& text, std::size_t width) {
     return out;
 }
 
-TEST(WordWrap, SameResultAsTheDescribedWrap) {
+TEST(WordWrap, SameResultAsTheWrapUsersRelyOn) {
     std::mt19937 random(1995);
     // Words, runs of spaces, two-byte characters and every kind of break, in lines around
     // the width, so that short lines, long lines and the edge between them all occur.
