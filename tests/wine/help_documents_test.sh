@@ -2,6 +2,7 @@
 # Help > "View Readme file" and "View Shareware Catalog" open plet.txt and catalog.txt, beside
 # the program, in Wine's Notepad, started as "Notepad.exe" and the document's full Windows path;
 # without catalog.txt a box says where it should be.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 printf 'Readme of the program\r\nsecond line\r\n' >"$E2E_DIR/plet.txt"

@@ -4,6 +4,7 @@
 # foreground, while another Windows program (Notepad) has the keys; with "Paste after Button
 # Press" on, a left press goes back to Notepad (SetForegroundWindow) and types Ctrl+V there
 # (SendInput).
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # The palette's state as Windows sees it matches the pattern. Without a window manager a

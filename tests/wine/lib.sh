@@ -1,11 +1,16 @@
-# Shared steps of the tests under Wine, on top of the end-to-end tests' own: the real plet.exe
-# in a folder of its own on drive C of the run's Wine prefix, on the run's X server.
-# tests/wine/run.sh sets DISPLAY, WINEPREFIX and WINE_TOOLS (the Windows helper programs).
+# shellcheck shell=bash
+# The start of every test under Wine and its steps, on top of the end-to-end tests' own: the
+# real plet.exe (the first argument) in a folder of its own on drive C of the run's Wine prefix,
+# on the run's X server. tests/wine/run.sh sets DISPLAY, WINEPREFIX and WINE_TOOLS (the Windows
+# helper programs).
+set -euo pipefail
 : "${WINEPREFIX:?run the tests under Wine through tests/wine/run.sh}"
 : "${WINE_TOOLS:?run the tests under Wine through tests/wine/run.sh}"
+# shellcheck source=../e2e/helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/helpers.sh"
+E2E_PROGRAM=${1:?usage: $0 PATH_TO_PLET_EXE}
 E2E_TMPDIR="$WINEPREFIX/drive_c"
-# shellcheck source=../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+e2e_make_dir
 
 # Wine starts programs and windows more slowly than the desktop does.
 E2E_WAIT_SECONDS=30
@@ -15,7 +20,7 @@ E2E_ROW_PITCH=23
 WINE_RUN_LIMIT=150
 
 # The case's folder as the Windows program sees it: C:\zadudeded-e2e.XXXXXX.
-WINE_DIR='C:\'"${E2E_DIR##*/}"
+WINE_DIR="C:\\${E2E_DIR##*/}"
 
 wine_cleanup() {
     if [ -n "$E2E_APP_PID" ]; then
@@ -47,14 +52,12 @@ wine_start_program() {
         (cd "$E2E_DIR" && exec timeout -k 5 "$WINE_RUN_LIMIT" wine plet.exe) \
             >>"$E2E_DIR/program.log" 2>&1 &
         E2E_APP_PID=$!
-        e2e_eventually wine_shown_or_ended "$first" || true
+        e2e_eventually wine_shown_or_ended "$first" ||
+            e2e_program_fail "no window titled '$first' in $E2E_WAIT_SECONDS s"
         if ! e2e_program_ended; then
-            if e2e_visible_window "$first" >/dev/null; then
-                wine_main_window_shown || true
-                return 0
-            fi
-            cat "$E2E_DIR/program.log" >&2
-            e2e_fail "no window titled '$first' in $E2E_WAIT_SECONDS s"
+            # A question shown before the main window leaves E2E_WINDOW for later.
+            E2E_WINDOW=$(e2e_visible_window '^Zadudeded v5\.0F$') || E2E_WINDOW=""
+            return 0
         fi
         status=0
         wait "$E2E_APP_PID" || status=$?

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The first start in an empty folder shows the main window under its title; File > Exit then
 # writes plet.ini with CR LF line breaks: every setting at its default, in the order of the save.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 wine_start_program
