@@ -2,6 +2,7 @@
 # A FIFO in place of a definition file: a press shows the error box at once and the program
 # stays responsive; the set-up dialog still opens after the error, and OK puts a regular file
 # in the FIFO's place. A FIFO in place of the settings file holds neither the start nor the close.
+# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }
@@ -47,8 +48,9 @@ xdotool key Tab
 xdotool type --delay 50 'Fixed'
 xdotool key shift+Tab Return
 e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Enter did not press OK"
-[ -f "$E2E_DIR/KQ1.mem" ] && e2e_file_holds "$E2E_DIR/KQ1.mem" 'Fixed' ||
+if [ ! -f "$E2E_DIR/KQ1.mem" ] || ! e2e_file_holds "$E2E_DIR/KQ1.mem" 'Fixed'; then
     e2e_fail "KQ1.mem is not a file holding the new text: $(ls -l "$E2E_DIR/KQ1.mem")"
+fi
 e2e_press_slot 1 1
 e2e_eventually clipboard_holds 'Fixed' || e2e_fail "the repaired button did not copy its text"
 e2e_stop_program

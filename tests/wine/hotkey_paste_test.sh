@@ -10,6 +10,7 @@ source "$(dirname "$0")/lib.sh"
 # The palette's state as Windows sees it matches the pattern. Without a window manager a
 # minimised window may stay the foreground one, so "minimised" is matched alone.
 window_state_is() {
+    # shellcheck disable=SC2053 # $1 is a pattern
     [[ "$(wine_tool windows_reader window 'Zadudeded v5.0F')" == $1 ]]
 }
 

@@ -3,6 +3,7 @@
 # real plet.exe (the first argument) in a folder of its own on drive C of the run's Wine prefix,
 # on the run's X server. tests/wine/run.sh sets DISPLAY, WINEPREFIX and WINE_TOOLS (the Windows
 # helper programs).
+# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
 set -euo pipefail
 : "${WINEPREFIX:?run the tests under Wine through tests/wine/run.sh}"
 : "${WINE_TOOLS:?run the tests under Wine through tests/wine/run.sh}"
@@ -15,11 +16,13 @@ e2e_make_dir
 # Wine starts programs and windows more slowly than the desktop does.
 E2E_WAIT_SECONDS=30
 # Wine's menu bar leaves less of the default window height to the grid.
+# shellcheck disable=SC2034 # read by e2e_slot_y
 E2E_ROW_PITCH=23
 # Every Wine process is bounded: a fatal error can leave one hanging instead of ending it.
 WINE_RUN_LIMIT=150
 
 # The case's folder as the Windows program sees it: C:\zadudeded-e2e.XXXXXX.
+# shellcheck disable=SC2034 # read by the tests
 WINE_DIR="C:\\${E2E_DIR##*/}"
 
 wine_cleanup() {
@@ -45,6 +48,7 @@ wine_shown_or_ended() {
 # for its first window: the main window, or the one whose title matches $1 (a question asked
 # before the main window shows). Wine now and then fails to start a program at all: one that
 # ends before showing a window is started once more, and fails the case when it does so again.
+# shellcheck disable=SC2120 # the title is optional
 wine_start_program() {
     local first=${1:-^Zadudeded v5\.0F\$} attempt status
     cp "$E2E_PROGRAM" "$E2E_DIR/plet.exe"
