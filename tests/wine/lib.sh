@@ -101,7 +101,7 @@ wine_open_setup() {
     e2e_press_slot "$1" "$2"
     setup=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
         e2e_fail "mouse button $2 on slot $1 did not open the set-up dialog"
-    xdotool windowfocus --sync "$setup"
+    e2e_focus "$setup" "the set-up dialog"
 }
 
 # Copies all of the dialog's focused field and checks that it holds these bytes (printf
@@ -158,7 +158,7 @@ wine_answer_box() {
     box=$(e2e_eventually e2e_visible_window "^$title\$") ||
         e2e_fail "no message box titled '$title'"
     wine_box_copy "${@:2}" >"$expected"
-    xdotool windowfocus --sync "$box"
+    e2e_focus "$box" "the box titled '$title'"
     xdotool key ctrl+c
     e2e_eventually wine_clipboard_holds "$expected" ||
         e2e_fail "the box titled '$title' says (< shown, > expected):
@@ -182,7 +182,7 @@ wine_menu_closed() {
 # Alt key it is sent: Alt+$1 is pressed again while no menu shows.
 wine_menu() {
     local attempt
-    xdotool windowfocus --sync "$E2E_WINDOW"
+    e2e_focus "$E2E_WINDOW" "the main window"
     for attempt in $(seq 1 $((E2E_WAIT_SECONDS / 3))); do
         xdotool key "alt+$1"
         if E2E_WAIT_SECONDS=3 e2e_eventually wine_menu_shown; then
