@@ -26,10 +26,13 @@ for tool in Xvfb xdotool xclip /usr/bin/time; do
 done
 
 set -- "$program"
+# shellcheck source=../tests/e2e/lib.sh
 source "$source_dir/tests/e2e/lib.sh"
 # A big text takes a while to read, copy and paste on a loaded machine.
+# shellcheck disable=SC2034 # read by the shared steps
 E2E_WAIT_SECONDS=120
 report="$E2E_DIR/time.txt"
+# shellcheck disable=SC2034 # read by the shared steps
 E2E_LAUNCHER=(/usr/bin/time -v -o "$report")
 
 # Lines of 4 to 14 words with CR LF breaks, as the program stores a snippet; "accented" puts

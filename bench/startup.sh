@@ -27,6 +27,7 @@ for file in "$program" "$floor" "$probe"; do
     [ -x "$file" ] || { echo "$file is missing: build it first" >&2; exit 2; }
 done
 
+# shellcheck source=../tests/e2e/lib.sh
 source "$root/tests/e2e/lib.sh" "$program"
 e2e_start_x
 export XDG_RUNTIME_DIR="$E2E_DIR/runtime"

@@ -16,6 +16,7 @@ for program in "$windows_program" "$linux_program"; do
     [ -f "$program" ] || { echo "$program is missing: build it first" >&2; exit 2; }
 done
 
+# shellcheck source=../tests/e2e/lib.sh
 source "$root/tests/e2e/lib.sh" "$linux_program"
 export WINEPREFIX="$E2E_DIR/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 bench_cleanup() {

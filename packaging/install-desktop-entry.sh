@@ -44,5 +44,7 @@ Terminal=false
 Categories=Utility;
 StartupWMClass=plet
 ENTRY
-command -v update-desktop-database >/dev/null && update-desktop-database -q "$(dirname "$entry")" || true
+if command -v update-desktop-database >/dev/null; then
+    update-desktop-database -q "$(dirname "$entry")" || true
+fi
 echo "Zadudeded is in your applications menu (entry: $entry)."

@@ -51,9 +51,9 @@ rm -rf "$SRC" "$BUILD" debian
 tar xf qt6-base_6.4.2+dfsg.orig.tar.xz
 tar xf "qt6-base_${QT_DEB_VERSION}.debian.tar.xz" # -> ./debian
 # Only Debian's security fixes; its other patches are Linux packaging.
-for p in $(grep '^cve' debian/patches/series); do
+while read -r p; do
     patch -d "$SRC" -p1 <"debian/patches/$p"
-done
+done < <(grep '^cve' debian/patches/series)
 
 # --- 3. configure (the log is kept as $WORK/configure.log)
 t0=$(date +%s)
@@ -101,6 +101,7 @@ cmake --install "$BUILD" >"$WORK/install.log"
 #        Qt's qt.toolchain.cmake chain-load it relative to itself instead of from the absolute
 #        path it was configured with.
 cp "$TOOLCHAIN" "$PREFIX/lib/cmake/Qt6/mingw-toolchain.cmake"
+# shellcheck disable=SC2016 # ${CMAKE_CURRENT_LIST_DIR} is CMake's, written as it stands
 sed -i 's|^set(__qt_initially_configured_toolchain_file .*|set(__qt_initially_configured_toolchain_file "${CMAKE_CURRENT_LIST_DIR}/mingw-toolchain.cmake")|' \
     "$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake"
 echo "Qt for MinGW: configure $((t1 - t0)) s, build $((t2 - t1)) s, installed in $PREFIX"

@@ -3,6 +3,7 @@
 # every kill each definition file holds one whole text and the settings file every key.
 SAVE_LOOP=${1:?usage: $0 PATH_TO_SAVE_LOOP PATH_TO_PLET}
 set -- "${2:?usage: $0 PATH_TO_SAVE_LOOP PATH_TO_PLET}"
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 KILLS=40

@@ -3,6 +3,7 @@
 # the real program, closed by SIGTERM on a full disk, keeps its old settings file.
 SAVE_LOOP=${1:?usage: $0 PATH_TO_SAVE_LOOP PATH_TO_PLET}
 set -- "${2:?usage: $0 PATH_TO_SAVE_LOOP PATH_TO_PLET}"
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 E2E_ROOT=$E2E_DIR
@@ -93,18 +94,11 @@ e2e_start_x
 printf '[plet]\r\nButton1_Caption=Greeting\r\nwindow_ClientWidth=363\r\n' >"$application/plet.ini"
 settings_before=$(md5sum <"$application/plet.ini")
 e2e_start_program
-sleep 0.5
 fill_leaving "$application" 0
 kill -TERM "$E2E_APP_PID"
-for _ in $(seq 1 30); do
-    kill -0 "$E2E_APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
 # Nobody is there to answer at log-out: the failed save is reported on the error stream and
 # the program ends all the same.
-kill -0 "$E2E_APP_PID" 2>/dev/null && e2e_fail "the program did not end after SIGTERM on a full disk"
-wait "$E2E_APP_PID" || true
-E2E_APP_PID=""
+e2e_wait_for_program_end
 [ "$(md5sum <"$application/plet.ini")" = "$settings_before" ] ||
     e2e_fail "the failed save at close changed plet.ini"
 grep -q "Unable to write to .*plet.ini" "$application/program.log" ||

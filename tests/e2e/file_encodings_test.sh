@@ -2,6 +2,8 @@
 # Snippet files saved by other editors, in every encoding they use, and a settings file saved as
 # UTF-8 without a mark: presses copy each text exactly, the captions read as typed, and the
 # settings written at close still hold them.
+# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }
 command -v iconv >/dev/null || { echo "iconv is missing: skipped"; exit 77; }
@@ -29,8 +31,6 @@ for snippet in "${snippets[@]}"; do
     { printf "$mark"; printf "$text" | iconv -f UTF-8 -t "$encoding"; } >"$E2E_DIR/KQ$slot.mem"
 done
 e2e_start_program
-e2e_eventually e2e_visible_window '^Zadudeded v5.0F$' >/dev/null ||
-    e2e_fail "the main window is not shown"
 
 clipboard_holds() {
     xclip -o -selection clipboard -target UTF8_STRING 2>/dev/null | cmp -s - <(printf "$1")
@@ -51,7 +51,7 @@ done
 e2e_press_slot 1 3
 setup_window=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
     e2e_fail "the set-up dialog did not open"
-xdotool windowfocus --sync "$setup_window"
+e2e_focus "$setup_window" "the set-up dialog"
 copy_caption() {
     xdotool key ctrl+a ctrl+c
     clipboard_holds "$caption_of_slot_1"

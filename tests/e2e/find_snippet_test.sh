@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Ctrl+F opens Find Snippet; a word of a snippet's text, typed, lists that snippet, and Enter
 # copies it as a left press would: another program reads it from the X clipboard.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }
 
@@ -13,7 +14,6 @@ printf 'Your invoice is OVERDUE.\r\nPay now.' >"$E2E_DIR/KQ40.mem"
 printf 'overdue as well, but without a caption' >"$E2E_DIR/KQ5.mem"
 e2e_start_program
 
-xdotool windowfocus --sync "$E2E_WINDOW"
 open_find() {
     e2e_visible_window '^Find Snippet$' >/dev/null && return 0
     xdotool key ctrl+f
@@ -21,7 +21,7 @@ open_find() {
 }
 e2e_eventually open_find || e2e_fail "Ctrl+F did not open the find dialog"
 find_window=$(e2e_visible_window '^Find Snippet$')
-xdotool windowfocus --sync "$find_window"
+e2e_focus "$find_window" "the find dialog"
 xdotool type --delay 50 'Overdue'
 
 # The list fills as the index is built: Enter copies once the snippet is listed, and until

@@ -2,6 +2,7 @@
 # The Help menu's documents open in the desktop's viewer: the real program starts xdg-open (a
 # stand-in on PATH here) on the readme and the catalogue beside the executable, and explains
 # when the catalogue is missing.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 mkdir -p "$E2E_DIR/bin"
@@ -13,8 +14,6 @@ printf 'catalogue\r\n' >"$E2E_DIR/catalog.txt"
 
 e2e_start_x
 e2e_start_program
-sleep 0.5
-xdotool windowfocus --sync "$E2E_WINDOW"
 
 opened_line() { [ "$(sed -n "$1p" "$E2E_DIR/opened" 2>/dev/null)" = "$2" ]; }
 xdotool key --delay 100 alt+h v
@@ -28,7 +27,7 @@ rm "$E2E_DIR/catalog.txt"
 xdotool key --delay 100 alt+h s
 box=$(e2e_eventually e2e_visible_window '^Information$') ||
     e2e_fail "no message about the missing catalogue"
-xdotool windowfocus --sync "$box"
+e2e_focus "$box" "the message"
 xdotool key Return
 e2e_eventually e2e_no_visible_window '^Information$' || e2e_fail "the message did not close"
 [ "$(wc -l <"$E2E_DIR/opened")" -eq 2 ] || e2e_fail "a missing catalogue was opened"

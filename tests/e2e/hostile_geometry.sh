@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the hostile geometry tests, with and without a window manager (sourced after
 # lib.sh): settings files holding window values that no screen can show give a visible window
 # of sane size, which closes saving values that bring it back the same way.

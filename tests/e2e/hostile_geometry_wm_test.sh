@@ -2,7 +2,9 @@
 # Window values in the settings file that no screen can show, under a window manager: the
 # program still shows a window of sane size and saves sane values; and the window manager
 # keeps the user from shrinking the window below its minimum.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source=hostile_geometry.sh
 source "$(dirname "$0")/hostile_geometry.sh"
 
 e2e_start_x

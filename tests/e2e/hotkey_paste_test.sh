@@ -4,6 +4,7 @@
 # types the snippet into the editor that was active before, with either keystroke, and
 # does nothing beyond the copy when that editor is gone.
 # Usage: hotkey_paste_test.sh PLET TEXT_EDITOR_HELPER
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 EDITOR_HELPER=${2:?usage: $0 PLET TEXT_EDITOR_HELPER}
 command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }
@@ -35,6 +36,12 @@ start_editor() {
     EDITOR_WINDOW=$(e2e_visible_window '^Editor helper$')
     xdotool windowactivate --sync "$EDITOR_WINDOW"
     e2e_eventually active_window_is "$EDITOR_WINDOW" || e2e_fail "the editor could not be activated"
+}
+
+# Starts the palette behind the active editor: shown, but left without the keyboard.
+start_palette_behind_editor() {
+    e2e_launch_program
+    e2e_wait_until_shown
 }
 
 # The hotkey that brings the palette up from the editor, then makes it active.
@@ -71,7 +78,7 @@ for keystroke in Ctrl+V Shift+Insert; do
     write_settings "Paste_After_Button_Press_Option=1"$'\r\n'"Paste_Keystroke=$keystroke"$'\r\n'
     saved="$E2E_DIR/editor-$keystroke.txt"
     start_editor "$saved"
-    e2e_start_program
+    start_palette_behind_editor
     bring_palette_up "$keystroke"
     e2e_press_slot 1 1
     e2e_eventually e2e_file_holds "$saved" 'pasted snippet' ||
@@ -85,7 +92,7 @@ done
 # The editor gone: the press copies and minimises, and nothing is typed anywhere.
 write_settings "Paste_After_Button_Press_Option=1"$'\r\n'
 start_editor "$E2E_DIR/gone.txt"
-e2e_start_program
+start_palette_behind_editor
 bring_palette_up "editor gone"
 stop_editor
 e2e_press_slot 1 1

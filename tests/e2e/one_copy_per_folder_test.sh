@@ -2,6 +2,7 @@
 # A second start in the folder of a running copy ends at once and brings that copy's window to
 # the front, above and in place of another program's focused window; a copy that was killed
 # leaves its lock file behind, which keeps no later start out.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 command -v xwininfo >/dev/null || { echo "xwininfo is missing: skipped"; exit 77; }
 
@@ -25,19 +26,18 @@ window_of_other() {
 }
 other_window=$(e2e_eventually window_of_other) ||
     e2e_fail "the other program's window did not appear"
-xdotool windowraise "$other_window" windowfocus --sync "$other_window"
+xdotool windowraise "$other_window"
+e2e_focus "$other_window" "the other program's window"
 
-focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # The root window's children, topmost first.
 above() {
     xwininfo -root -children | awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" \
         '$1 == a { print "yes"; exit } $1 == b { print "no"; exit }' | grep -q yes
 }
-e2e_eventually focused "$other_window" || e2e_fail "the other program's window took no focus"
 above "$other_window" "$first_window" || e2e_fail "the other program's window is not on top"
 
 e2e_start_second_copy
-e2e_eventually focused "$first_window" ||
+e2e_eventually e2e_has_focus "$first_window" ||
     e2e_fail "the running copy's window was not activated (focus: $(xdotool getwindowfocus))"
 above "$first_window" "$other_window" || e2e_fail "the running copy's window was not raised"
 kill -0 "$E2E_APP_PID" || e2e_fail "the running copy ended"

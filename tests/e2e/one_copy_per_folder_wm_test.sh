@@ -2,6 +2,7 @@
 # Under a window manager that keeps programs in the background from taking the focus, a second
 # start in the folder of a minimised running copy ends and brings that copy's window back,
 # active.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x

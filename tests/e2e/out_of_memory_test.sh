@@ -3,6 +3,7 @@
 # its address space to what it maps then plus half the text. A press and the set-up dialog of
 # that text, and OK on it, each end in the application's error box; the program goes on, the
 # clipboard keeps another program's text and the files keep their bytes.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 for tool in xclip prlimit; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: skipped"; exit 77; }
@@ -33,8 +34,6 @@ E2E_WAIT_SECONDS=30
 e2e_start_x
 printf 'before' | xclip -i -selection clipboard
 e2e_start_program
-e2e_eventually e2e_visible_window '^Zadudeded v5\.0F$' >/dev/null ||
-    e2e_fail "the main window was not shown"
 
 limit_memory() {
     local mapped_kb
@@ -59,7 +58,8 @@ error_box() {
 expect_error_box() {
     local what=$1 box
     box=$(e2e_eventually error_box) || e2e_fail "$what showed no error box"
-    xdotool windowfocus --sync "$box" key Return
+    e2e_focus "$box" "the error box after $what"
+    xdotool key Return
     e2e_eventually e2e_no_visible_window_id "$box" || e2e_fail "Enter did not close the error box"
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended after $what"
 }
@@ -89,13 +89,15 @@ lift_memory_limit
 e2e_press_slot 1 3
 e2e_eventually setup_open || e2e_fail "the set-up dialog did not open with room for the text"
 limit_memory
-xdotool windowfocus --sync "$(e2e_visible_window '^Palettra Set-up$')" key ctrl+a type Renamed
+e2e_focus "$(e2e_visible_window '^Palettra Set-up$')" "the set-up dialog"
+xdotool key ctrl+a type Renamed
 xdotool key Return
 expect_error_box "OK on the big text"
 # The dialog comes back with what the user typed, to try again or to cancel.
 dialog=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
     e2e_fail "the set-up dialog did not come back after the failed OK"
-xdotool windowfocus --sync "$dialog" key Escape
+e2e_focus "$dialog" "the set-up dialog after the failed OK"
+xdotool key Escape
 e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Esc did not cancel"
 lift_memory_limit
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A left press on a defined button puts its text on the X clipboard, where another program
 # reads it with LF line breaks; a right press opens the button's set-up dialog.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }
 
@@ -8,7 +9,6 @@ e2e_start_x
 printf '[plet]\r\nButton1_Caption=Greeting\r\n' >"$E2E_DIR/plet.ini"
 printf 'Hello\r\nWorld\r\n' >"$E2E_DIR/KQ1.mem"
 e2e_start_program
-sleep 0.5
 
 e2e_press_slot 1 1
 
@@ -23,7 +23,7 @@ e2e_press_slot 1 3
 setup_window=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
     e2e_fail "the set-up dialog did not open"
 
-xdotool windowfocus --sync "$setup_window"
+e2e_focus "$setup_window" "the set-up dialog"
 xdotool key Escape
 e2e_eventually e2e_no_visible_window '^Palettra Set-up$' ||
     e2e_fail "Esc did not close the set-up dialog"

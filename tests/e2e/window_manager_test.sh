@@ -2,6 +2,7 @@
 # Under a window manager that frames windows, a stored window comes back at the same place and
 # size with the same button font, start after start, also when it was closed maximised; and
 # the program's other windows carry their own titles, nothing appended.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 e2e_start_window_manager
@@ -24,7 +25,6 @@ for maximised in 0 1; do
     } >"$E2E_DIR/plet.ini"
     for start in 1 2 3; do
         e2e_start_program
-        sleep 1
         e2e_stop_program
         [ "$(saved_values)" = "$geometry" ] ||
             e2e_fail "maximised=$maximised, start $start saved:
@@ -37,9 +37,13 @@ done
 # Minimised at start without the window ever being focused, and the geometry still kept.
 printf '[plet]\r\nMinimise_Application_On_StartUp_Option=1\r\n' >"$E2E_DIR/plet.ini"
 while read -r line; do printf '%s\r\n' "$line"; done <<<"$geometry" >>"$E2E_DIR/plet.ini"
-e2e_start_program
-e2e_eventually e2e_no_visible_window '^Zadudeded v5\.0F$' ||
-    e2e_fail "the window was not minimised at start"
+# Minimised, the window is managed but iconic: its state says so, and it is not on view.
+iconic() { xprop -id "$E2E_WINDOW" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+e2e_launch_program
+e2e_wait_for_main_window
+e2e_eventually iconic || e2e_fail "the window was not minimised at start:
+$(xprop -id "$E2E_WINDOW" WM_STATE 2>&1)"
+e2e_no_visible_window '^Zadudeded v5\.0F$' || e2e_fail "the window minimised at start is on view"
 e2e_stop_program
 [ "$(saved_values)" = "$geometry" ] || e2e_fail "minimised at start, saved:
 $(saved_values)"
@@ -47,8 +51,6 @@ sed -i 's/^Minimise_Application_On_StartUp_Option=1/Minimise_Application_On_Star
     "$E2E_DIR/plet.ini"
 
 e2e_start_program
-sleep 0.5
-xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key --delay 100 alt+h a
 e2e_eventually e2e_visible_window '^About Zadudeded v5\.0F \.\.\.$' >/dev/null || e2e_fail "no window titled 'About Zadudeded v5.0F ...': $(xdotool search --name 'About' getwindowname %@ 2>&1)"
 e2e_stop_program

@@ -9,7 +9,8 @@
 # and adds a user of its own for the run)
 set -euo pipefail
 deb=$(realpath "${1:?usage: $0 PACKAGE.deb}")
-source "$(dirname "$0")/../e2e/lib.sh" /usr/bin/plet
+# shellcheck source=../e2e/helpers.sh
+source "$(dirname "$0")/../e2e/helpers.sh"
 [ "$(id -u)" -eq 0 ] || { echo "installing a package needs root: skipped"; exit 77; }
 
 package=zadudeded
@@ -19,8 +20,11 @@ deb_cleanup() {
     if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq "$package" >/dev/null 2>&1 || true
     fi
-    id "$user" >/dev/null 2>&1 && userdel --remove "$user" 2>/dev/null || true
+    if id "$user" >/dev/null 2>&1; then
+        userdel --remove "$user" 2>/dev/null || true
+    fi
 }
+e2e_make_dir
 trap deb_cleanup EXIT
 
 # The package itself.
@@ -56,36 +60,20 @@ cd /
 e2e_start_command setpriv --reuid="$user" --regid="$user" --init-groups --reset-env \
     env --default-signal DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb PATH="$bin:/usr/bin:/bin" \
     /usr/bin/plet
-e2e_eventually e2e_visible_window '^Zadudeded v5.0F$' >/dev/null ||
-    e2e_fail "the main window was not shown"
-xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key --delay 100 alt+h v
 opened_readme() { [ "$(cat "$home/opened" 2>/dev/null)" = /usr/lib/zadudeded/plet.txt ]; }
 e2e_eventually opened_readme ||
     e2e_fail "the readme opened is not the installed one: $(cat "$home/opened" 2>&1)"
 
-e2e_press_slot 2 1
-setup_window=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
-    e2e_fail "a press on an empty button did not open the set-up dialog"
-xdotool windowfocus --sync "$setup_window"
-xdotool type --delay 50 'Note'
-xdotool key Tab
-xdotool type --delay 50 'line one'
-xdotool key Return
-xdotool type --delay 50 'line two'
-xdotool key shift+Tab Return
-e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Enter did not press OK"
+e2e_define_button 2 'Note' 'line one' 'line two'
 e2e_eventually e2e_file_holds "$data/KQ2.mem" 'line one\r\nline two' ||
     e2e_fail "KQ2.mem in $data holds: $(od -c "$data/KQ2.mem" 2>&1 | head -n 3)"
 
-xdotool windowfocus --sync "$E2E_WINDOW"
+e2e_focus "$E2E_WINDOW" "the main window"
 xdotool key --delay 100 alt+f x
 e2e_wait_for_program_end
-settings=$(tr -d '\r' <"$data/plet.ini")
-for expected in "Button2_Caption=Note" "View_15_Buttons_Option=1" "WindowState_wsMaximized=0"; do
-    grep -qxF "$expected" <<<"$settings" || e2e_fail "plet.ini lacks '$expected':
-$settings"
-done
+E2E_SETTINGS="$data/plet.ini" e2e_expect_settings Exit "Button2_Caption=Note" \
+    "View_15_Buttons_Option=1" "WindowState_wsMaximized=0"
 [ "$(stat -c '%U %a' "$data")" = "$user 700" ] ||
     e2e_fail "the data folder is not the user's alone: $(stat -c '%U %a' "$data")"
 [ -z "$(find /usr/lib/zadudeded -name 'plet.ini' -o -name '*.mem' -o -name '.zadudeded.lock')" ] ||
@@ -101,18 +89,17 @@ box=$(e2e_eventually e2e_visible_window '^Error$') ||
 grep -qF "Cannot create the folder /usr/lib/zadudeded/zadudeded for your snippets" \
     "$E2E_DIR/program.log" || e2e_fail "the program says: $(cat "$E2E_DIR/program.log")"
 e2e_no_visible_window '^Zadudeded v5.0F$' || e2e_fail "the main window opened without a data folder"
-xdotool windowfocus --sync "$box"
+e2e_focus "$box" "the error box"
 xdotool key Return
-E2E_WAIT_SECONDS=10 e2e_eventually e2e_program_ended || e2e_fail "the program did not end"
-status=0
-wait "$E2E_APP_PID" || status=$?
-E2E_APP_PID=""
-[ "$status" -ne 0 ] || e2e_fail "the program ended with status 0 without its data folder"
+e2e_wait_for_program_exit
+[ "$E2E_EXIT_STATUS" -ne 0 ] || e2e_fail "the program ended with status 0 without its data folder"
 
 kept="$E2E_DIR/kept"
 cp -a "$data" "$kept"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq "$package" >"$E2E_DIR/apt.log" 2>&1 ||
     { cat "$E2E_DIR/apt.log" >&2; e2e_fail "apt-get could not remove the package"; }
-[ ! -e /usr/bin/plet ] && [ ! -e /usr/lib/zadudeded ] || e2e_fail "the package left its files"
+if [ -e /usr/bin/plet ] || [ -e /usr/lib/zadudeded ]; then
+    e2e_fail "the package left its files"
+fi
 diff -r "$kept" "$data" || e2e_fail "removing the package changed the user's data"
 echo "Debian package: passed"

@@ -77,7 +77,9 @@ for old in "$work/none" "$old_tree"; do
     for _ in 1 2; do
         install_portable "$over" "$old"
     done
-    [ -x "$over/plet" ] && [ -f "$over/plet.txt" ] || fail "the install over a folder is incomplete"
+    if [ ! -x "$over/plet" ] || [ ! -f "$over/plet.txt" ]; then
+        fail "the install over a folder is incomplete"
+    fi
     for file in plet.ini KQ1.mem KQ750.mem Button3.mem .zadudeded.lock; do
         cmp -s "$work/kept/$file" "$over/$file" || fail "the install over a folder changed $file"
     done

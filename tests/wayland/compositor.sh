@@ -1,22 +1,25 @@
-# A private headless Wayland compositor (sway) for the end-to-end steps of tests/e2e/lib.sh,
+# shellcheck shell=bash
+# A private headless Wayland compositor (sway) for the end-to-end steps of tests/e2e/helpers.sh,
 # which must be sourced first: its windows float as on a stacking desktop, and a pointer and a
 # keyboard stay on its seat for `swaymsg seat - cursor` to move and press and for wtype to type
 # on. Every client of the test (the program, swaymsg, wtype, wl-copy, wl-paste) reaches it
 # through the variables exported here.
 
+# shellcheck disable=SC2034 # read by e2e_launch_program
 E2E_PLATFORM=wayland
 WL_COMPOSITOR_PID=""
 WL_INPUT_PID=""
 
 wl_cleanup() {
-    [ -n "$WL_INPUT_PID" ] && kill "$WL_INPUT_PID" 2>/dev/null || true
+    if [ -n "$WL_INPUT_PID" ]; then
+        kill "$WL_INPUT_PID" 2>/dev/null || true
+    fi
     if [ -n "$WL_COMPOSITOR_PID" ]; then
         kill "$WL_COMPOSITOR_PID" 2>/dev/null || true
         wait "$WL_COMPOSITOR_PID" 2>/dev/null || true
     fi
     e2e_cleanup
 }
-trap wl_cleanup EXIT
 
 # Skips the test when a tool it needs is not installed; a tool that is there and fails is a
 # failure, not a skip.

@@ -6,10 +6,17 @@
 # screen, keeping it on top, bringing it to the front, minimising, maximising) fails quietly:
 # nothing printed, no box, and the settings keep their last values.
 # Usage: tests/wayland/run.sh PATH_TO_PLET PATH_TO_HOLD_INPUT
+# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+set -euo pipefail
+E2E_PROGRAM=${1:?usage: $0 PATH_TO_PLET PATH_TO_HOLD_INPUT}
 WL_HOLD_INPUT=${2:?usage: $0 PATH_TO_PLET PATH_TO_HOLD_INPUT}
-source "$(dirname "$0")/../e2e/lib.sh"
+# shellcheck source=../e2e/helpers.sh
+source "$(dirname "$0")/../e2e/helpers.sh"
+# shellcheck source=compositor.sh
 source "$(dirname "$0")/compositor.sh"
 wl_require_tools
+e2e_make_dir
+trap wl_cleanup EXIT
 [ -x "$WL_HOLD_INPUT" ] ||
     e2e_fail "no $WL_HOLD_INPUT: the build was configured without libwayland-dev"
 started=$SECONDS
@@ -21,17 +28,6 @@ printf '%s\r\n' '[plet]' Button1_Caption=Greeting window_top_posn=200 window_lef
     AutoMinimise_after_ButtonPress_Option=1 >"$E2E_DIR/plet.ini"
 printf 'Hello\r\nWorld\r\n' >"$E2E_DIR/KQ1.mem"
 wl_start_program
-
-# Fails unless plet.ini holds every line given after $1; CR LF breaks are read as LF.
-settings_hold() {
-    local when=$1 settings expected
-    shift
-    settings=$(tr -d '\r' <"$E2E_DIR/plet.ini")
-    for expected in "$@"; do
-        grep -qxF "$expected" <<<"$settings" || e2e_fail "after $when, plet.ini lacks '$expected':
-$settings"
-    done
-}
 
 program_was_silent() {
     local output
@@ -80,7 +76,7 @@ wl_file_menu x
 e2e_wait_for_program_end
 program_was_silent
 # The place is the stored one: the window cannot learn where the compositor put it.
-settings_hold Exit "Button1_Caption=Greeting" "window_top_posn=200" "window_left_posn=300" \
+e2e_expect_settings Exit "Button1_Caption=Greeting" "window_top_posn=200" "window_left_posn=300" \
     "window_ClientWidth=305" "window_Height=419" "Always_on_Top_Option=0" "Font.Size=10" \
     "Minimise_Application_On_StartUp_Option=1" "AutoMinimise_after_ButtonPress_Option=1"
 e2e_file_holds "$E2E_DIR/KQ1.mem" 'Hello\r\nWorld\r\n' || e2e_fail "KQ1.mem changed"
@@ -93,6 +89,6 @@ wl_start_program
 swaymsg -q "[pid=$E2E_APP_PID] kill"
 e2e_wait_for_program_end
 program_was_silent
-settings_hold "the close box" "WindowState_wsMaximized=1" "window_ClientWidth=400" \
+e2e_expect_settings "the close box" "WindowState_wsMaximized=1" "window_ClientWidth=400" \
     "window_Height=450" "window_top_posn=100" "window_left_posn=100"
 echo "Wayland: passed in $((SECONDS - started)) s"

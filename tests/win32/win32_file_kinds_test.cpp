@@ -17,32 +17,16 @@ namespace {
 
 using testing::TempDir;
 
-// Only a file on a disk is read as a text: a directory, a reserved device name (also inside
-// the program's folder) or a pipe is turned away at once, unread.
-TEST(Win32FileKinds, OnlyAFileOnADiskIsRead) {
+// A reserved device name (also inside the program's folder) or a pipe is turned away at once,
+// unread, as a directory is (tests/core/file_system_contract_test.cpp).
+TEST(Win32FileKinds, DevicesAndPipesAreNotRead) {
     const TempDir dir;
-    dir.write("KQ1.mem", "text");
-    std::filesystem::create_directory(dir / "KQ2.mem");
     use_regular_file_opener(open_regular_file_for_reading);
-    struct Case {
-        std::filesystem::path file;
-        bool read;
-    };
-    const Case cases[] = {
-        {dir / "KQ1.mem", true},
-        {dir / "KQ2.mem", false},
-        {dir / "KQ3.mem", false},
-        {dir / "NUL", false},
-        {dir / "CON", false},
-        {L"NUL", false},
-        {L"\\\\.\\pipe\\zadudeded-no-such-pipe", false},
-    };
-    for (const auto& entry : cases) {
+    const std::filesystem::path others[] = {dir / "NUL", dir / "CON", L"NUL",
+                                            L"\\\\.\\pipe\\zadudeded-no-such-pipe"};
+    for (const auto& file : others) {
         std::string bytes = "left over";
-        EXPECT_EQ(read_whole_file(entry.file, bytes), entry.read) << display_path(entry.file);
-        if (entry.read) {
-            EXPECT_EQ(bytes, "text");
-        }
+        EXPECT_FALSE(read_whole_file(file, bytes)) << display_path(file);
     }
     use_regular_file_opener(nullptr);
 }

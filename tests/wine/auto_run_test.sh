@@ -2,6 +2,7 @@
 # File > "Auto-Run at Windows Startup" writes the program's full path under the machine's Run
 # key and then removes it, each time saying so in a box; at a start, an entry that names
 # another copy of the program is offered for updating, and Yes points it at this copy.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'

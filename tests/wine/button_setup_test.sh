@@ -2,6 +2,7 @@
 # The set-up dialog driven by keyboard: a right press opens it on the button's caption and text,
 # Esc leaves everything as it was; a caption and two lines typed for an empty button are stored
 # byte for byte: CR LF between the lines, none added at the end, no mark.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 printf '[plet]\r\nButton1_Caption=Old caption\r\n' >"$E2E_DIR/plet.ini"
@@ -20,15 +21,8 @@ e2e_file_holds "$E2E_DIR/KQ1.mem" 'old text\r\n' || e2e_fail "cancelling changed
 grep -q $'^Button1_Caption=Old caption\r$' "$E2E_DIR/plet.ini" ||
     e2e_fail "cancelling changed the caption"
 
-# A left press on an empty button opens the dialog too; Tab leads into the text box, where
-# Enter starts a new line; back in the caption field, Enter presses OK.
-wine_open_setup 2 1
-xdotool type --delay 50 'Note 7'
-xdotool key Tab
-xdotool type --delay 50 'line one'
-xdotool key Return
-xdotool type --delay 50 'line two; 50% off!'
-wine_close_setup shift+Tab Return
+# A left press on an empty button opens the dialog too.
+e2e_define_button 2 'Note 7' 'line one' 'line two; 50% off!'
 # The files are written once the dialog has closed.
 e2e_eventually e2e_file_holds "$E2E_DIR/KQ2.mem" 'line one\r\nline two; 50%% off!' ||
     e2e_fail "KQ2.mem holds $(od -c "$E2E_DIR/KQ2.mem" 2>&1 | head -n 3)"

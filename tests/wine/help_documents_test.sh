@@ -2,6 +2,7 @@
 # Help > "View Readme file" and "View Shareware Catalog" open plet.txt and catalog.txt, beside
 # the program, in Wine's Notepad, started as "Notepad.exe" and the document's full Windows path;
 # without catalog.txt a box says where it should be.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 printf 'Readme of the program\r\nsecond line\r\n' >"$E2E_DIR/plet.txt"
@@ -17,7 +18,7 @@ $document; the windows shown: $(xdotool search --onlyvisible --name . getwindown
     command_line=$(tr '\0' ' ' <"/proc/$(xdotool getwindowpid "$notepad")/cmdline" | sed 's/ *$//')
     [ "$command_line" = "Notepad.exe $WINE_DIR\\$document" ] ||
         e2e_fail "Notepad was started as: $command_line"
-    xdotool windowfocus --sync "$notepad"
+    e2e_focus "$notepad" "Notepad"
     xdotool key --delay 100 ctrl+a ctrl+c
     e2e_eventually wine_clipboard_holds "$E2E_DIR/$document" ||
         e2e_fail "Notepad shows $(od -c "$E2E_DIR/clipboard" | head -n 3)"

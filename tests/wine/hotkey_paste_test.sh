@@ -4,11 +4,13 @@
 # foreground, while another Windows program (Notepad) has the keys; with "Paste after Button
 # Press" on, a left press goes back to Notepad (SetForegroundWindow) and types Ctrl+V there
 # (SendInput).
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # The palette's state as Windows sees it matches the pattern. Without a window manager a
 # minimised window may stay the foreground one, so "minimised" is matched alone.
 window_state_is() {
+    # shellcheck disable=SC2053 # $1 is a pattern
     [[ "$(wine_tool windows_reader window 'Zadudeded v5.0F')" == $1 ]]
 }
 
@@ -21,7 +23,7 @@ start_notepad() {
     NOTEPAD_PID=$!
     NOTEPAD=$(e2e_eventually e2e_visible_window 'note') ||
         e2e_fail "Notepad did not show note.txt: $(cat "$E2E_DIR/notepad.log")"
-    xdotool windowfocus --sync "$NOTEPAD"
+    e2e_focus "$NOTEPAD" "Notepad"
     xdotool key --delay 100 ctrl+End
 }
 stop_notepad() {
@@ -39,19 +41,19 @@ start_notepad
 wine_start_program
 
 # The hotkey, pressed in the palette, minimises it; pressed in Notepad, brings it back.
-xdotool windowfocus --sync "$E2E_WINDOW"
+e2e_focus "$E2E_WINDOW" "the palette"
 e2e_eventually window_state_is "shown foreground" ||
     e2e_fail "the palette did not come to the foreground: $(wine_tool windows_reader window 'Zadudeded v5.0F')"
 xdotool key ctrl+alt+z
 e2e_eventually window_state_is "minimised*" ||
     e2e_fail "the hotkey did not minimise the active palette: $(wine_tool windows_reader window 'Zadudeded v5.0F')"
-xdotool windowfocus --sync "$NOTEPAD"
+e2e_focus "$NOTEPAD" "Notepad"
 xdotool key ctrl+alt+z
 e2e_eventually window_state_is "shown foreground" ||
     e2e_fail "the hotkey did not bring the palette back: $(wine_tool windows_reader window 'Zadudeded v5.0F')"
 
 # From Notepad to the palette and a press: the snippet is typed where the caret was.
-xdotool windowfocus --sync "$NOTEPAD"
+e2e_focus "$NOTEPAD" "Notepad"
 xdotool key --delay 100 ctrl+End
 wine_main_window_shown || e2e_fail "the palette is not shown"
 e2e_press_slot 1 1
@@ -59,7 +61,7 @@ e2e_eventually window_state_is "minimised*" ||
     e2e_fail "the press did not minimise the palette: $(wine_tool windows_reader window 'Zadudeded v5.0F')"
 printf 'note: pasted snippet' >"$E2E_DIR/expected"
 notepad_holds_paste() {
-    xdotool windowfocus --sync "$NOTEPAD"
+    e2e_focus "$NOTEPAD" "Notepad"
     xdotool key --delay 100 ctrl+a ctrl+c
     wine_clipboard_holds "$E2E_DIR/expected"
 }

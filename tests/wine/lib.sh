@@ -1,21 +1,29 @@
-# Shared steps of the tests under Wine, on top of the end-to-end tests' own: the real plet.exe
-# in a folder of its own on drive C of the run's Wine prefix, on the run's X server.
-# tests/wine/run.sh sets DISPLAY, WINEPREFIX and WINE_TOOLS (the Windows helper programs).
+# shellcheck shell=bash
+# The start of every test under Wine and its steps, on top of the end-to-end tests' own: the
+# real plet.exe (the first argument) in a folder of its own on drive C of the run's Wine prefix,
+# on the run's X server. tests/wine/run.sh sets DISPLAY, WINEPREFIX and WINE_TOOLS (the Windows
+# helper programs).
+# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+set -euo pipefail
 : "${WINEPREFIX:?run the tests under Wine through tests/wine/run.sh}"
 : "${WINE_TOOLS:?run the tests under Wine through tests/wine/run.sh}"
+# shellcheck source=../e2e/helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/helpers.sh"
+E2E_PROGRAM=${1:?usage: $0 PATH_TO_PLET_EXE}
 E2E_TMPDIR="$WINEPREFIX/drive_c"
-# shellcheck source=../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+e2e_make_dir
 
 # Wine starts programs and windows more slowly than the desktop does.
 E2E_WAIT_SECONDS=30
 # Wine's menu bar leaves less of the default window height to the grid.
+# shellcheck disable=SC2034 # read by e2e_slot_y
 E2E_ROW_PITCH=23
 # Every Wine process is bounded: a fatal error can leave one hanging instead of ending it.
 WINE_RUN_LIMIT=150
 
 # The case's folder as the Windows program sees it: C:\zadudeded-e2e.XXXXXX.
-WINE_DIR='C:\'"${E2E_DIR##*/}"
+# shellcheck disable=SC2034 # read by the tests
+WINE_DIR="C:\\${E2E_DIR##*/}"
 
 wine_cleanup() {
     if [ -n "$E2E_APP_PID" ]; then
@@ -40,6 +48,7 @@ wine_shown_or_ended() {
 # for its first window: the main window, or the one whose title matches $1 (a question asked
 # before the main window shows). Wine now and then fails to start a program at all: one that
 # ends before showing a window is started once more, and fails the case when it does so again.
+# shellcheck disable=SC2120 # the title is optional
 wine_start_program() {
     local first=${1:-^Zadudeded v5\.0F\$} attempt status
     cp "$E2E_PROGRAM" "$E2E_DIR/plet.exe"
@@ -47,14 +56,12 @@ wine_start_program() {
         (cd "$E2E_DIR" && exec timeout -k 5 "$WINE_RUN_LIMIT" wine plet.exe) \
             >>"$E2E_DIR/program.log" 2>&1 &
         E2E_APP_PID=$!
-        e2e_eventually wine_shown_or_ended "$first" || true
+        e2e_eventually wine_shown_or_ended "$first" ||
+            e2e_program_fail "no window titled '$first' in $E2E_WAIT_SECONDS s"
         if ! e2e_program_ended; then
-            if e2e_visible_window "$first" >/dev/null; then
-                wine_main_window_shown || true
-                return 0
-            fi
-            cat "$E2E_DIR/program.log" >&2
-            e2e_fail "no window titled '$first' in $E2E_WAIT_SECONDS s"
+            # A question shown before the main window leaves E2E_WINDOW for later.
+            E2E_WINDOW=$(e2e_visible_window '^Zadudeded v5\.0F$') || E2E_WINDOW=""
+            return 0
         fi
         status=0
         wait "$E2E_APP_PID" || status=$?
@@ -94,7 +101,7 @@ wine_open_setup() {
     e2e_press_slot "$1" "$2"
     setup=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
         e2e_fail "mouse button $2 on slot $1 did not open the set-up dialog"
-    xdotool windowfocus --sync "$setup"
+    e2e_focus "$setup" "the set-up dialog"
 }
 
 # Copies all of the dialog's focused field and checks that it holds these bytes (printf
@@ -151,7 +158,7 @@ wine_answer_box() {
     box=$(e2e_eventually e2e_visible_window "^$title\$") ||
         e2e_fail "no message box titled '$title'"
     wine_box_copy "${@:2}" >"$expected"
-    xdotool windowfocus --sync "$box"
+    e2e_focus "$box" "the box titled '$title'"
     xdotool key ctrl+c
     e2e_eventually wine_clipboard_holds "$expected" ||
         e2e_fail "the box titled '$title' says (< shown, > expected):
@@ -175,7 +182,7 @@ wine_menu_closed() {
 # Alt key it is sent: Alt+$1 is pressed again while no menu shows.
 wine_menu() {
     local attempt
-    xdotool windowfocus --sync "$E2E_WINDOW"
+    e2e_focus "$E2E_WINDOW" "the main window"
     for attempt in $(seq 1 $((E2E_WAIT_SECONDS / 3))); do
         xdotool key "alt+$1"
         if E2E_WAIT_SECONDS=3 e2e_eventually wine_menu_shown; then

@@ -2,6 +2,7 @@
 # Old-style Button<n>.mem files are offered for renaming at start; Yes gives them their new
 # names and says so, or says which could not be renamed (a KQ<n>.mem of that name is never
 # overwritten). Afterwards a start asks nothing and the buttons copy the converted texts.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 question='Please note that this new version of Zadudeded uses a different naming convention '

@@ -19,7 +19,10 @@ done
 
 # The run's folder holds the prefix and the helper programs; the X server is the run's too, as
 # Wine's desktop process, which bridges the clipboard to X, stays connected to one display.
-source "$root/tests/e2e/lib.sh" "$program"
+# shellcheck source=../e2e/helpers.sh
+source "$root/tests/e2e/helpers.sh"
+E2E_PROGRAM=$program
+e2e_make_dir
 export WINEPREFIX="$E2E_DIR/prefix" WINE_TOOLS="$E2E_DIR/tools"
 # Offline, Wine would offer to install .NET and a browser engine.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

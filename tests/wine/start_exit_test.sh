@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The first start in an empty folder shows the main window under its title; File > Exit then
 # writes plet.ini with CR LF line breaks: every setting at its default, in the order of the save.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 wine_start_program
@@ -33,7 +34,8 @@ Font.Size=10
 Font.fsBold=1
 Font.fsUnderline=0
 Font.fsItalic=0'
-cmp -s "$E2E_DIR/plet.ini" <(sed 's/$/\r/' <<<"$expected") ||
+expected_bytes=${expected//$'\n'/$'\r\n'}$'\r\n'
+cmp -s "$E2E_DIR/plet.ini" <(printf '%s' "$expected_bytes") ||
     e2e_fail "plet.ini differs from the defaults (< written, > expected):
-$(diff <(cat -A "$E2E_DIR/plet.ini") <(sed 's/$/\r/' <<<"$expected" | cat -A))"
+$(diff <(cat -A "$E2E_DIR/plet.ini") <(printf '%s' "$expected_bytes" | cat -A))"
 echo "start and exit: passed"
