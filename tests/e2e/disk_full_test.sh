@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Saves on a full disk (a small tmpfs) end in the described errors and leave the old content;
-# the real program, closed by SIGTERM on a full disk, keeps its old settings file.
+# Saves on a full disk (a small tmpfs) end in the errors the program always gives and leave the
+# old content; the real program, closed by SIGTERM on a full disk, keeps its old settings file.
 SAVE_LOOP=${1:?usage: $0 PATH_TO_SAVE_LOOP PATH_TO_PLET}
 set -- "${2:?usage: $0 PATH_TO_SAVE_LOOP PATH_TO_PLET}"
 # shellcheck source=lib.sh
