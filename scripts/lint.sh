@@ -4,8 +4,9 @@
 #   format  clang-format (.clang-format) over every tracked C++ file; needs no build.
 #   shell   shellcheck (.shellcheckrc) over every tracked shell script; needs no build.
 #   tidy    clang-tidy (.clang-tidy) over src/ with the debug build's compile database; needs
-#           the debug tree configured (scripts/test.sh builds it; `cmake --preset debug` is enough).
-# Prints how long each part took (scripts/stage_times.sh). Usage: scripts/lint.sh [format|shell|tidy]...
+#           the debug tree configured (scripts/test.sh builds it; `cmake --preset debug` will do).
+# Prints how long each part took (scripts/stage_times.sh).
+# Usage: scripts/lint.sh [format|shell|tidy]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

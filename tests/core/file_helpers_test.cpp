@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "archive_bit.h"
 #include "core/button_store.h"
 #include "held_file.h"
 #include "platform/platform_file_system.h"
@@ -16,6 +17,8 @@
 
 namespace zd {
 namespace {
+
+using testing::kArchive;
 
 class FileHelpers : public ::testing::Test {
   protected:
@@ -35,14 +38,6 @@ TEST_F(FileHelpers, StatusOfRealFiles) {
     EXPECT_EQ(File_Open_Status(file_system, dir / "free.txt"), "CLOSED");
     EXPECT_EQ(File_Open_Status(file_system, dir / "held.txt"), "OPEN");
 }
-
-// A Windows file that was just written may keep its archive bit whatever is asked (Wine always
-// does); ask for it there so the read-back compares what every file system can hold.
-#ifdef _WIN32
-constexpr bool kArchive = true;
-#else
-constexpr bool kArchive = false;
-#endif
 
 TEST_F(FileHelpers, DeleteOnlyWhatNobodyHolds) {
     dir.write("free.txt", "text");

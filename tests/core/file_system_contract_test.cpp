@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "archive_bit.h"
 #include "core/atomic_file.h"
 #include "core/file_helpers.h"
 #include "held_file.h"
@@ -16,6 +17,7 @@
 namespace zd {
 namespace {
 
+using testing::kArchive;
 using testing::TempDir;
 
 class FileSystemContract : public ::testing::Test {
@@ -64,9 +66,9 @@ TEST_F(FileSystemContract, ReadOnlyIsSetAndClearedAndReadBack) {
         const auto perms = std::filesystem::status(dir / "note.txt").permissions();
         return (perms & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
     };
-    EXPECT_TRUE(files.set_attributes(dir / "note.txt", {.read_only = true}));
+    EXPECT_TRUE(files.set_attributes(dir / "note.txt", {.read_only = true, .archive = kArchive}));
     EXPECT_FALSE(writable());
-    EXPECT_TRUE(files.set_attributes(dir / "note.txt", {}));
+    EXPECT_TRUE(files.set_attributes(dir / "note.txt", {.archive = kArchive}));
     EXPECT_TRUE(writable());
     EXPECT_FALSE(files.set_attributes(dir / "missing.txt", {}));
 }
@@ -77,7 +79,8 @@ class HiddenEntry {
   public:
 #ifdef _WIN32
     static constexpr const char* kName = "hidden";
-    static constexpr FileAttributes kAttributes{.read_only = true, .system = true, .hidden = true};
+    static constexpr FileAttributes kAttributes{
+        .read_only = true, .archive = kArchive, .system = true, .hidden = true};
 #else
     static constexpr const char* kName = ".hidden";
     static constexpr FileAttributes kAttributes{.hidden = true};

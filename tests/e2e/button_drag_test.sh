@@ -24,8 +24,8 @@ e2e_eventually e2e_no_visible_window '^Buttons can now be Moved :$' ||
 drag_picture_shown() {
     local window
     for window in $(xdotool search --onlyvisible --class '^plet$' 2>/dev/null); do
-        xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '= _NET_WM_WINDOW_TYPE_TOOLTIP' &&
-            return 0
+        xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null |
+            grep -q '= _NET_WM_WINDOW_TYPE_TOOLTIP' && return 0
     done
     return 1
 }
@@ -43,12 +43,13 @@ e2e_eventually drag_ended || e2e_fail "the drag did not end at the release"
 
 # The drop writes the moved text and both captions the moment it exchanges them.
 e2e_eventually e2e_file_holds "$E2E_DIR/KQ7.mem" 'three\r\n' ||
-    e2e_program_fail "the drop did not move the text to KQ7.mem: $(od -c "$E2E_DIR/KQ7.mem" 2>&1 | head -n 2)"
+    e2e_program_fail "the drop moved no text; KQ7.mem: $(od -c "$E2E_DIR/KQ7.mem" 2>&1 | head -n 2)"
 e2e_wait_for_settings "the drop" 'Button7_Caption=Three' 'Button3_Caption='
 [ ! -e "$E2E_DIR/KQ3.mem" ] || e2e_fail "KQ3.mem is still there after the drop"
 
 e2e_stop_program
-e2e_file_holds "$E2E_DIR/KQ7.mem" 'three\r\n' || e2e_fail "KQ7.mem holds another text after the close"
+e2e_file_holds "$E2E_DIR/KQ7.mem" 'three\r\n' ||
+    e2e_fail "KQ7.mem holds another text after the close"
 [ ! -e "$E2E_DIR/KQ3.mem" ] || e2e_fail "KQ3.mem is back after the close"
 e2e_expect_settings "the close" 'Button7_Caption=Three' 'Button3_Caption=' \
     'Dont_Show_Button_Drag_Message_CheckBox=0'

@@ -2,7 +2,7 @@
 # Snippet files saved by other editors, in every encoding they use, and a settings file saved as
 # UTF-8 without a mark: presses copy each text exactly, the captions read as typed, and the
 # settings written at close still hold them.
-# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+# shellcheck disable=SC2059 # texts are written as printf formats (\r\n, \xNN) throughout
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }

@@ -2,7 +2,7 @@
 # A FIFO in place of a definition file: a press shows the error box at once and the program
 # stays responsive; the set-up dialog still opens after the error, and OK puts a regular file
 # in the FIFO's place. A FIFO in place of the settings file holds neither the start nor the close.
-# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+# shellcheck disable=SC2059 # texts are written as printf formats (\r\n, \xNN) throughout
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }

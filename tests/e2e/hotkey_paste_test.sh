@@ -70,8 +70,7 @@ e2e_eventually active_window_is "$E2E_WINDOW" ||
 xdotool key ctrl+alt+z
 e2e_eventually palette_minimised || e2e_fail "the hotkey did not minimise the active window"
 e2e_stop_program
-grep -q $'^Global_Hotkey=Ctrl+Alt+Z\r$' "$E2E_DIR/plet.ini" ||
-    e2e_fail "the hotkey was not kept in plet.ini"
+e2e_expect_settings "the hotkey's use" 'Global_Hotkey=Ctrl+Alt+Z'
 
 # A press types the snippet into the editor the palette was brought up from.
 for keystroke in Ctrl+V Shift+Insert; do

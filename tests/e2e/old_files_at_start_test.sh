@@ -15,11 +15,13 @@ question=$(e2e_eventually e2e_visible_window '^Information$') || e2e_fail "no co
 e2e_focus "$question" "the conversion question"
 xdotool key alt+y
 e2e_eventually e2e_file_holds "$E2E_DIR/KQ3.mem" 'old text\r\n' ||
-    e2e_fail "Button3.mem was not converted: KQ3.mem holds $(od -c "$E2E_DIR/KQ3.mem" 2>&1 | head -n 2)"
+    e2e_fail "Button3.mem was not converted; KQ3.mem: $(od -c "$E2E_DIR/KQ3.mem" 2>&1 | head -n 2)"
 [ ! -e "$E2E_DIR/Button3.mem" ] || e2e_fail "Button3.mem is still there"
 
 # The closing message is another box of the same title: the question's is gone first.
-question_gone() { ! xdotool search --onlyvisible --name '^Information$' 2>/dev/null | grep -qx "$question"; }
+question_gone() {
+    ! xdotool search --onlyvisible --name '^Information$' 2>/dev/null | grep -qx "$question"
+}
 e2e_eventually question_gone || e2e_fail "the conversion question stayed open after Yes"
 done_box=$(e2e_eventually e2e_visible_window '^Information$') || e2e_fail "no message after the conversion"
 e2e_focus "$done_box" "the message after the conversion"

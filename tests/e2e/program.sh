@@ -84,7 +84,8 @@ e2e_wait_for_program_exit() {
 # status 1).
 e2e_wait_for_program_end() {
     e2e_wait_for_program_exit
-    [ "$E2E_EXIT_STATUS" -eq 0 ] || e2e_program_fail "the program ended with status $E2E_EXIT_STATUS"
+    [ "$E2E_EXIT_STATUS" -eq 0 ] ||
+        e2e_program_fail "the program ended with status $E2E_EXIT_STATUS"
 }
 
 # Starts the program once more in its folder while the first copy runs, and waits for this

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A Text menu command takes another program's text from the X clipboard (LF line breaks) and
 # leaves the sorted text there for it, with LF line breaks again.
-# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+# shellcheck disable=SC2059 # texts are written as printf formats (\r\n, \xNN) throughout
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }

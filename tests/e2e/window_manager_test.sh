@@ -29,8 +29,8 @@ for maximised in 0 1; do
         [ "$(saved_values)" = "$geometry" ] ||
             e2e_fail "maximised=$maximised, start $start saved:
 $(saved_values)"
-        grep -q "^WindowState_wsMaximized=$maximised"$'\r$' "$E2E_DIR/plet.ini" ||
-            e2e_fail "maximised=$maximised was not kept"
+        e2e_expect_settings "maximised=$maximised, start $start" \
+            "WindowState_wsMaximized=$maximised"
     done
 done
 

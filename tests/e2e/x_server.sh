@@ -64,9 +64,15 @@ e2e_try_openbox() {
     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
         openbox --sm-disable >>"$E2E_DIR/openbox.log" 2>&1 &
     pid=$!
-    E2E_WAIT_SECONDS=30 e2e_eventually e2e_openbox_answers_or_ended "$pid" ||
-        { kill "$pid" 2>/dev/null; echo "openbox gave no answer in 30 s" >>"$E2E_DIR/openbox.log"; return 1; }
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" || echo "openbox ended: $?" >>"$E2E_DIR/openbox.log"; return 1; }
+    if ! E2E_WAIT_SECONDS=30 e2e_eventually e2e_openbox_answers_or_ended "$pid"; then
+        kill "$pid" 2>/dev/null || true
+        echo "openbox gave no answer in 30 s" >>"$E2E_DIR/openbox.log"
+        return 1
+    fi
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" || echo "openbox ended: $?" >>"$E2E_DIR/openbox.log"
+        return 1
+    fi
 }
 
 e2e_openbox_answers_or_ended() {

@@ -6,7 +6,7 @@
 # screen, keeping it on top, bringing it to the front, minimising, maximising) fails quietly:
 # nothing printed, no box, and the settings keep their last values.
 # Usage: tests/wayland/run.sh PATH_TO_PLET PATH_TO_HOLD_INPUT
-# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+# shellcheck disable=SC2059 # texts are written as printf formats (\r\n, \xNN) throughout
 set -euo pipefail
 E2E_PROGRAM=${1:?usage: $0 PATH_TO_PLET PATH_TO_HOLD_INPUT}
 WL_HOLD_INPUT=${2:?usage: $0 PATH_TO_PLET PATH_TO_HOLD_INPUT}

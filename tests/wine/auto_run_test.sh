@@ -22,8 +22,7 @@ choose_auto_run() {
 }
 
 settings_say() {
-    grep -q "^Auto_Run_at_Windows_Startup_Option=$1"$'\r$' "$E2E_DIR/plet.ini" ||
-        e2e_fail "plet.ini does not say Auto_Run_at_Windows_Startup_Option=$1"
+    e2e_expect_settings "File > Exit" "Auto_Run_at_Windows_Startup_Option=$1"
 }
 
 ! run_value >/dev/null || e2e_fail "the new prefix already holds a Run value for plet.exe"

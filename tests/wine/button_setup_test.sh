@@ -18,8 +18,7 @@ wine_expect_field 'old text\n'
 xdotool type --delay 50 'Changed'
 wine_close_setup Escape
 e2e_file_holds "$E2E_DIR/KQ1.mem" 'old text\r\n' || e2e_fail "cancelling changed KQ1.mem"
-grep -q $'^Button1_Caption=Old caption\r$' "$E2E_DIR/plet.ini" ||
-    e2e_fail "cancelling changed the caption"
+e2e_expect_settings "cancelling" 'Button1_Caption=Old caption'
 
 # A left press on an empty button opens the dialog too.
 e2e_define_button 2 'Note 7' 'line one' 'line two; 50% off!'

@@ -3,7 +3,7 @@
 # real plet.exe (the first argument) in a folder of its own on drive C of the run's Wine prefix,
 # on the run's X server. tests/wine/run.sh sets DISPLAY, WINEPREFIX and WINE_TOOLS (the Windows
 # helper programs).
-# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+# shellcheck disable=SC2059 # texts are written as printf formats (\r\n, \xNN) throughout
 set -euo pipefail
 : "${WINEPREFIX:?run the tests under Wine through tests/wine/run.sh}"
 : "${WINE_TOOLS:?run the tests under Wine through tests/wine/run.sh}"

@@ -3,7 +3,7 @@
 # the file held: Windows-1252, UTF-8 behind its mark, lone LF. Another Windows program reads it
 # there; an X program reads it through Wine's clipboard bridge, which hands out UTF-8 and turns
 # each CR LF into LF. The last text stays on the clipboard when the program has ended.
-# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+# shellcheck disable=SC2059 # texts are written as printf formats (\r\n, \xNN) throughout
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 

@@ -2,7 +2,7 @@
 # Text > "Sort Clipboard Text" sorts what another X program put on the clipboard, through
 # Wine's bridge both ways: the sorted text ends with a line break exactly when the text did,
 # with CR LF for Windows programs and LF for X programs.
-# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+# shellcheck disable=SC2059 # texts are written as printf formats (\r\n, \xNN) throughout
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 

@@ -4,7 +4,7 @@
 # text is stored as UTF-8 behind the mark EF BB BF, plet.ini as UTF-16 little-endian behind the
 # mark FF FE; Windows' own GetPrivateProfileStringW reads the same captions back from it, and so
 # does the program at its next start.
-# shellcheck disable=SC2059 # texts and bytes are written as printf formats (\r, \n, \xNN) throughout
+# shellcheck disable=SC2059 # texts are written as printf formats (\r\n, \xNN) throughout
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
