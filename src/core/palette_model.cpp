@@ -60,12 +60,9 @@ PalettePage PaletteModel::show(const IniFile& settings) {
     page.next_and_last_enabled = paging.next_and_last_enabled;
 
     const int first = first_group();
-    for (int column = 0; column < columns; ++column) {
-        for (int row = 0; row < kButtonsPerGroup; ++row) {
-            page.captions[static_cast<std::size_t>(column * kButtonsPerGroup + row)] =
-                settings.read_string(settings::kSection,
-                                     caption_key(zd::slot_at(first, column, row)), "");
-        }
+    for (int index = 1; index <= columns * kButtonsPerGroup; ++index) {
+        page.captions[static_cast<std::size_t>(index - 1)] =
+            settings.read_string(settings::kSection, caption_key(slot_at(index)), "");
     }
     // A name stored empty stays empty in the box, where it can be typed; beside it a group
     // without a name shows its number.
