@@ -139,17 +139,11 @@ int others_open_error(const passwd& other, const std::filesystem::path& file) {
     return WEXITSTATUS(status);
 }
 
-struct SecondUser {
-    const passwd* other = nullptr;
-    std::filesystem::path readable;  // a file the other user may read, beside the saved one
-    std::vector<int> temporary_errors;
-    int readable_error = -1;
-};
-SecondUser second_user;
+const passwd* second_user = nullptr;
+std::vector<int> second_user_errors;
 
 bool flush_opened_by_second_user(const std::filesystem::path& file) {
-    second_user.temporary_errors.push_back(others_open_error(*second_user.other, file));
-    second_user.readable_error = others_open_error(*second_user.other, second_user.readable);
+    second_user_errors.push_back(others_open_error(*second_user, file));
     return true;
 }
 
@@ -162,15 +156,16 @@ TEST(SavePermissionsForOthers, ASecondUserCannotOpenTheNewFileOfAPrivateSnippet)
         GTEST_SKIP() << "no unprivileged user named nobody on this system";
     }
     const TempDir dir;
-    std::filesystem::permissions(
-        dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                        std::filesystem::perms::others_exec);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     dir.write("KQ1.mem", "private text");
     ASSERT_EQ(::chmod((dir / "KQ1.mem").c_str(), 0600), 0);
     dir.write("plet.ini", "[plet]\r\n");
     ASSERT_EQ(::chmod((dir / "plet.ini").c_str(), 0644), 0);
-    second_user = {nobody, dir / "plet.ini", {}, -1};
+    if (others_open_error(*nobody, dir / "plet.ini") != 0) {
+        GTEST_SKIP() << "nobody cannot reach " << dir.path() << ", so the test would show nothing";
+    }
+    second_user = nobody;
+    second_user_errors.clear();
     use_new_file_creator(create_new_file_for_writing);
     use_storage_flush(flush_opened_by_second_user);
 
@@ -179,9 +174,7 @@ TEST(SavePermissionsForOthers, ASecondUserCannotOpenTheNewFileOfAPrivateSnippet)
     use_storage_flush(nullptr);
     use_new_file_creator(nullptr);
     ASSERT_TRUE(written);
-    ASSERT_EQ(second_user.readable_error, 0)
-        << "the other user cannot reach the folder at all, so the test shows nothing";
-    EXPECT_EQ(second_user.temporary_errors, std::vector<int>{EACCES})
+    EXPECT_EQ(second_user_errors, std::vector<int>{EACCES})
         << "0 means the other user opened the new file while it was written";
     EXPECT_EQ(mode_of(dir / "KQ1.mem"), 0600U);
 }
