@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,11 +42,9 @@ class PaletteModel {
   public:
     explicit PaletteModel(std::filesystem::path data_directory);
 
-    const std::filesystem::path& data_directory() const { return data_directory_; }
     std::filesystem::path settings_file() const;
     std::filesystem::path definition_file(int slot) const;
 
-    GridView view() const { return view_; }
     void set_view(GridView view) { view_ = view; }
     int column_count() const { return zd::column_count(view_); }
 

@@ -40,10 +40,21 @@ constexpr Row option(const char* caption, const char* name, Command command, boo
         Row::Kind::Item, caption, name, command, true, nullptr, settings::BoolKey{name, fallback}};
 }
 
-constexpr Row view_item(const char* caption, const char* name, Command command, GridView view,
-                        bool fallback) {
-    Row row = option(caption, name, command, fallback);
-    row.view = view;
+constexpr Row view_item(const char* caption, const char* name, GridView view, bool fallback) {
+    Row row = option(caption, name, Command::ShowView, fallback);
+    row.choice = view;
+    return row;
+}
+
+constexpr Row transform_item(const char* caption, const char* name, TextCommand transform) {
+    Row row = item(caption, name, Command::TransformClipboard);
+    row.choice = transform;
+    return row;
+}
+
+constexpr Row keystroke_item(const char* caption, const char* name, PasteKeystroke keystroke) {
+    Row row = check_item(caption, name, Command::ChoosePasteKeystroke);
+    row.choice = keystroke;
     return row;
 }
 
@@ -73,27 +84,31 @@ constexpr Row kMainMenu[] = {
     separator(),
     item("Jump to Button Group", "Jump_To_Button_Group_Option", Command::JumpToGroup),
     separator(),
-    view_item("View 15 Buttons at a time : 1 column", "View_15_Buttons_Option", Command::View15,
-              GridView::Buttons15, true),
-    view_item("View 30 Buttons at a time : 2 columns", "View_30_Buttons_Option", Command::View30,
+    view_item("View 15 Buttons at a time : 1 column", "View_15_Buttons_Option", GridView::Buttons15,
+              true),
+    view_item("View 30 Buttons at a time : 2 columns", "View_30_Buttons_Option",
               GridView::Buttons30, false),
-    view_item("View 45 Buttons at a time : 3 columns", "View_45_Buttons_Option", Command::View45,
+    view_item("View 45 Buttons at a time : 3 columns", "View_45_Buttons_Option",
               GridView::Buttons45, false),
-    view_item("View 60 Buttons at a time : 4 columns", "View_60_Buttons_Option", Command::View60,
+    view_item("View 60 Buttons at a time : 4 columns", "View_60_Buttons_Option",
               GridView::Buttons60, false),
     separator(),
     item("E&xit", "ExitOption", Command::Exit),
 
     menu("Text", "Text1"),
-    item("Sort Clipboard Text", "SortClipboardText1", Command::Sort),
+    transform_item("Sort Clipboard Text", "SortClipboardText1", TextCommand::Sort),
     separator(),
-    item("WordWrap Clipboard Text", "WordWrap_Clipboard_Text_Option", Command::WordWrap),
-    item("WordWrap and '>' Prefix Clipboard Text", "WordWrap_And_Prefix_Clipboard_Text_Option",
-         Command::WordWrapAndPrefix),
+    transform_item("WordWrap Clipboard Text", "WordWrap_Clipboard_Text_Option",
+                   TextCommand::WordWrap),
+    transform_item("WordWrap and '>' Prefix Clipboard Text",
+                   "WordWrap_And_Prefix_Clipboard_Text_Option", TextCommand::WordWrapAndPrefix),
     separator(),
-    item("UPPERCASE Clipboard Text", "UPPERCASE_Clipboard_Text_Option", Command::UpperCase),
-    item("Lowercase Clipboard Text", "lowercase_Clipboard_Text_Option", Command::LowerCase),
-    item("Titlecase Clipboard Text", "Titlecase_Clipboard_Text_Option", Command::TitleCase),
+    transform_item("UPPERCASE Clipboard Text", "UPPERCASE_Clipboard_Text_Option",
+                   TextCommand::UpperCase),
+    transform_item("Lowercase Clipboard Text", "lowercase_Clipboard_Text_Option",
+                   TextCommand::LowerCase),
+    transform_item("Titlecase Clipboard Text", "Titlecase_Clipboard_Text_Option",
+                   TextCommand::TitleCase),
 
     menu("&Tools", "Tools1"),
     shortcut_item("&Find Snippet ...", "Find_Snippet_Option", Command::FindSnippet, "Ctrl+F"),
@@ -102,9 +117,9 @@ constexpr Row kMainMenu[] = {
     option("&Paste after Button Press", "Paste_After_Button_Press_Option", Command::PasteAfterPress,
            false),
     submenu("Paste &Keystroke", "Paste_Keystroke_Option"),
-    check_item("Ctrl+V", "Paste_Keystroke_Ctrl_V_Option", Command::PasteWithCtrlV),
-    check_item("Shift+Insert", "Paste_Keystroke_Shift_Insert_Option",
-               Command::PasteWithShiftInsert),
+    keystroke_item("Ctrl+V", "Paste_Keystroke_Ctrl_V_Option", PasteKeystroke::CtrlV),
+    keystroke_item("Shift+Insert", "Paste_Keystroke_Shift_Insert_Option",
+                   PasteKeystroke::ShiftInsert),
 
     menu("&Help", "HelpMenu"),
     item("&View Readme file", "View_Readme_file_Option", Command::ViewReadme),
@@ -117,20 +132,6 @@ constexpr Row kMainMenu[] = {
 
 std::span<const CommandRow> CommandTable::main_menu() {
     return kMainMenu;
-}
-
-Command CommandTable::view_command(GridView view) {
-    switch (view) {
-        case GridView::Buttons15:
-            return Command::View15;
-        case GridView::Buttons30:
-            return Command::View30;
-        case GridView::Buttons45:
-            return Command::View45;
-        case GridView::Buttons60:
-            break;
-    }
-    return Command::View60;
 }
 
 CommandTable::CommandTable(QMenuBar& menu_bar, std::span<const CommandRow> rows)
@@ -152,7 +153,7 @@ CommandTable::CommandTable(QMenuBar& menu_bar, std::span<const CommandRow> rows)
                 menu->addSeparator()->setObjectName(QString::fromLatin1(row.name));
                 break;
             case CommandRow::Kind::Item:
-                actions_.emplace_back(row.command, add_item(*menu, row));
+                actions_.emplace_back(&row, add_item(*menu, row));
                 break;
         }
     }
@@ -167,18 +168,33 @@ QAction* CommandTable::add_item(QMenu& menu, const CommandRow& row) {
     }
     // Qt flips a checkable item's mark before the command runs; the command decides the mark
     // itself, so the flip is undone first.
-    connect(action, &QAction::triggered, this, [this, action, command = row.command] {
+    connect(action, &QAction::triggered, this, [this, action, &row] {
         if (action->isCheckable()) {
             action->setChecked(!action->isChecked());
         }
-        emit triggered(command);
+        emit triggered(&row);
     });
     return action;
 }
 
 QAction& CommandTable::action(Command command) const {
-    const auto found = std::ranges::find(actions_, command, &std::pair<Command, QAction*>::first);
+    const auto found = std::ranges::find_if(
+        actions_, [command](const auto& entry) { return entry.first->command == command; });
     return *found->second;
+}
+
+void CommandTable::check_choice(const CommandRow::Choice& choice) {
+    for (const auto& [row, action] : actions_) {
+        if (row->choice.index() == choice.index()) {
+            action->setChecked(row->choice == choice);
+        }
+    }
+}
+
+bool CommandTable::choice_checked(const CommandRow::Choice& choice) const {
+    return std::ranges::any_of(actions_, [&choice](const auto& entry) {
+        return entry.first->choice == choice && entry.second->isChecked();
+    });
 }
 
 std::vector<HotkeyChord> CommandTable::program_keys() const {
@@ -209,18 +225,18 @@ void CommandTable::set_checked(Command command, bool on) {
 }
 
 void CommandTable::read_options(const IniFile& settings) {
-    for (const CommandRow& row : rows_) {
-        if (row.stored) {
-            set_checked(row.command, settings.read_bool(settings::kSection, row.stored->name,
-                                                        row.stored->fallback));
+    for (const auto& [row, action] : actions_) {
+        if (row->stored) {
+            action->setChecked(
+                settings.read_bool(settings::kSection, row->stored->name, row->stored->fallback));
         }
     }
 }
 
 void CommandTable::store_options(StoredValues& stored) const {
-    for (const CommandRow& row : rows_) {
-        if (row.stored) {
-            stored.set_bool(row.stored->name, checked(row.command));
+    for (const auto& [row, action] : actions_) {
+        if (row->stored) {
+            stored.set_bool(row->stored->name, action->isChecked());
         }
     }
 }

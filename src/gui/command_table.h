@@ -5,11 +5,14 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/grid_paging.h"
 #include "core/hotkey_chord.h"
+#include "core/paste_keystroke.h"
 #include "core/settings_keys.h"
+#include "core/text_command.h"
 
 class QAction;
 class QMenu;
@@ -31,22 +34,13 @@ enum class Command {
     ChangeFont,
     ChangeFontColour,
     JumpToGroup,
-    View15,
-    View30,
-    View45,
-    View60,
+    ShowView,
     Exit,
-    Sort,
-    WordWrap,
-    WordWrapAndPrefix,
-    UpperCase,
-    LowerCase,
-    TitleCase,
+    TransformClipboard,
     FindSnippet,
     GlobalHotkey,
     PasteAfterPress,
-    PasteWithCtrlV,
-    PasteWithShiftInsert,
+    ChoosePasteKeystroke,
     ViewReadme,
     ViewCatalog,
     About,
@@ -54,9 +48,11 @@ enum class Command {
 
 // One line of the menu bar: a menu, an item of the menu above it, or a separator there; or a
 // submenu of the menu above, which holds the items after it up to the next menu. An item
-// whose check mark the settings file keeps names its key.
+// whose check mark the settings file keeps names its key; items of one command that differ in
+// what they choose (a view, a transform, a keystroke) name their choice.
 struct CommandRow {
     enum class Kind { Menu, Submenu, Item, Separator };
+    using Choice = std::variant<std::monostate, GridView, TextCommand, PasteKeystroke>;
     Kind kind;
     const char* caption;
     const char* name;
@@ -65,8 +61,7 @@ struct CommandRow {
     // A key that runs the item from the main window, in QKeySequence's portable form.
     const char* shortcut = nullptr;
     std::optional<settings::BoolKey> stored = std::nullopt;
-    // The view an item shows.
-    std::optional<GridView> view = std::nullopt;
+    Choice choice = {};
 };
 
 // The menu bar built from its table: it owns the actions and tells which command the user
@@ -79,11 +74,13 @@ class CommandTable final : public QObject {
     // The main window's menu bar.
     static std::span<const CommandRow> main_menu();
 
+    // The item of a command that has one.
     QAction& action(Command command) const;
     bool checked(Command command) const;
     void set_checked(Command command, bool on);
-    // The item of a view.
-    static Command view_command(GridView view);
+    // Among the items that choose one of the same kind, the mark on `choice` alone.
+    void check_choice(const CommandRow::Choice& choice);
+    bool choice_checked(const CommandRow::Choice& choice) const;
     // The keys the window takes for itself: Alt with a menu's marked letter, and the items'
     // shortcuts.
     std::vector<HotkeyChord> program_keys() const;
@@ -93,13 +90,13 @@ class CommandTable final : public QObject {
     void store_options(StoredValues& stored) const;
 
   signals:
-    void triggered(zd::Command command);
+    void triggered(const zd::CommandRow* row);
 
   private:
     QAction* add_item(QMenu& menu, const CommandRow& row);
 
     std::span<const CommandRow> rows_;
-    std::vector<std::pair<Command, QAction*>> actions_;
+    std::vector<std::pair<const CommandRow*, QAction*>> actions_;
 };
 
 }  // namespace zd

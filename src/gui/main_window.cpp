@@ -21,23 +21,6 @@ namespace {
 constexpr int kDesignedClientWidth = 305;
 constexpr int kDesignedClientHeight = 361;
 
-TextCommand text_command_of(Command command) {
-    switch (command) {
-        case Command::WordWrap:
-            return TextCommand::WordWrap;
-        case Command::WordWrapAndPrefix:
-            return TextCommand::WordWrapAndPrefix;
-        case Command::UpperCase:
-            return TextCommand::UpperCase;
-        case Command::LowerCase:
-            return TextCommand::LowerCase;
-        case Command::TitleCase:
-            return TextCommand::TitleCase;
-        default:
-            return TextCommand::Sort;
-    }
-}
-
 }  // namespace
 
 MainWindow::MainWindow(MainWindowContext context)
@@ -69,7 +52,7 @@ void MainWindow::wire() {
     connect(&start_up_timer_, &QTimer::timeout, this,
             [this] { guarded([this] { start_up_timer_elapsed(); }); });
     connect(commands_, &CommandTable::triggered, this,
-            [this](Command command) { guarded([&] { run_command(command); }); });
+            [this](const CommandRow* row) { guarded([&] { run_command(*row); }); });
     connect(grid_, &ButtonGridView::copy_requested, this,
             [this](int index) { guarded([&] { copy_slot(index); }); });
     connect(grid_, &ButtonGridView::setup_requested, this,
@@ -89,7 +72,8 @@ void MainWindow::show_error(const std::string& message) {
     context_.modal_ui.show_application_error(this, to_qstring(error_box_text(message)));
 }
 
-void MainWindow::run_command(Command command) {
+void MainWindow::run_command(const CommandRow& row) {
+    const Command command = row.command;
     switch (command) {
         case Command::AutoMinimise:
         case Command::PasteAfterPress:
@@ -126,28 +110,14 @@ void MainWindow::run_command(Command command) {
         case Command::JumpToGroup:
             jump_to_group();
             break;
-        case Command::View15:
-            set_view(GridView::Buttons15);
-            break;
-        case Command::View30:
-            set_view(GridView::Buttons30);
-            break;
-        case Command::View45:
-            set_view(GridView::Buttons45);
-            break;
-        case Command::View60:
-            set_view(GridView::Buttons60);
+        case Command::ShowView:
+            set_view(std::get<GridView>(row.choice));
             break;
         case Command::Exit:
             close();
             break;
-        case Command::Sort:
-        case Command::WordWrap:
-        case Command::WordWrapAndPrefix:
-        case Command::UpperCase:
-        case Command::LowerCase:
-        case Command::TitleCase:
-            text_runner_.run(text_command_of(command));
+        case Command::TransformClipboard:
+            text_runner_.run(std::get<TextCommand>(row.choice));
             break;
         case Command::FindSnippet:
             find_snippet();
@@ -155,15 +125,9 @@ void MainWindow::run_command(Command command) {
         case Command::GlobalHotkey:
             desktop_->choose_global_hotkey(commands_->program_keys());
             break;
-        case Command::PasteWithCtrlV:
-        case Command::PasteWithShiftInsert: {
-            const bool shift_insert = command == Command::PasteWithShiftInsert;
-            desktop_->set_paste_keystroke(shift_insert ? PasteKeystroke::ShiftInsert
-                                                       : PasteKeystroke::CtrlV);
-            commands_->set_checked(Command::PasteWithCtrlV, !shift_insert);
-            commands_->set_checked(Command::PasteWithShiftInsert, shift_insert);
+        case Command::ChoosePasteKeystroke:
+            set_paste_keystroke(std::get<PasteKeystroke>(row.choice));
             break;
-        }
         case Command::ViewReadme:
             Show_Readme_File({context_.launcher, context_.prompter, context_.host},
                              context_.executable());
@@ -204,6 +168,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     sizing_.window_moved();
+}
+
+void MainWindow::set_paste_keystroke(PasteKeystroke keystroke) {
+    desktop_->set_paste_keystroke(keystroke);
+    commands_->check_choice(keystroke);
 }
 
 void MainWindow::set_always_on_top(bool on_top) {

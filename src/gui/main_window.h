@@ -65,7 +65,7 @@ class MainWindow final : public QMainWindow {
 
   private:
     void wire();
-    void run_command(Command command);
+    void run_command(const CommandRow& row);
     // Every event handler runs through this: an AppError ends the handler and is shown in the
     // application error box, and so does running out of memory.
     template <typename Handler>
@@ -108,6 +108,7 @@ class MainWindow final : public QMainWindow {
     // the kept font at the size the buttons now have.
     GridFont font_to_save() const;
     void set_always_on_top(bool on_top);
+    void set_paste_keystroke(PasteKeystroke keystroke);
 
     MainWindowContext context_;
     PaletteModel model_;

@@ -23,9 +23,7 @@ void MainWindow::refresh_grid(const IniFile* settings) {
 
 void MainWindow::set_view(GridView view, const IniFile* settings) {
     model_.set_view(view);
-    for (const GridView shown : kGridViews) {
-        commands_->set_checked(CommandTable::view_command(shown), shown == view);
-    }
+    commands_->check_choice(view);
     const QRect last_column = grid_->button(button_count(view))->geometry();
     const QRect first_button = grid_->button(1)->geometry();
     sizing_.fit_client_width(last_column.left() + first_button.left() + first_button.width());

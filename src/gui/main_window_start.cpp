@@ -91,8 +91,9 @@ void MainWindow::read_start_settings(const IniFile& settings) {
     model_.set_first_group(read_integer(settings::Button_Group_SpinEdit));
     dont_show_drag_notice_ = read_bool(settings::Dont_Show_Button_Drag_Message_CheckBox);
     dont_show_erase_notice_ = read_bool(settings::Dont_Show_Button_Delete_Message_CheckBox);
-    set_view(startup_view(commands_->checked(Command::View15), commands_->checked(Command::View30),
-                          commands_->checked(Command::View45)),
+    set_view(startup_view(commands_->choice_checked(GridView::Buttons15),
+                          commands_->choice_checked(GridView::Buttons30),
+                          commands_->choice_checked(GridView::Buttons45)),
              &settings);
 
     // Held to the screens before any of it is applied: a huge stored size would otherwise
@@ -106,9 +107,7 @@ void MainWindow::read_start_settings(const IniFile& settings) {
     sizing_.set_client_width(placed.width);
     sizing_.set_outer_height(placed.height);
     desktop_->read_settings(settings);
-    const bool shift_insert = desktop_->paste_keystroke() == PasteKeystroke::ShiftInsert;
-    commands_->set_checked(Command::PasteWithCtrlV, !shift_insert);
-    commands_->set_checked(Command::PasteWithShiftInsert, shift_insert);
+    set_paste_keystroke(desktop_->paste_keystroke());
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -18,18 +18,21 @@ class CommandTableTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void every_item_is_one_named_action_of_its_command() {
+    // Each item is one action named as its row, and a triggered one names its row.
+    void every_item_is_one_named_action_of_its_row() {
         QMenuBar bar;
         const CommandTable table(bar, CommandTable::main_menu());
+        QSignalSpy triggered(&table, &CommandTable::triggered);
         std::set<QString> names;
         for (const zd::CommandRow& row : CommandTable::main_menu()) {
             if (row.kind != zd::CommandRow::Kind::Item) {
                 continue;
             }
-            QAction& action = table.action(row.command);
-            QCOMPARE(action.objectName(), QString::fromLatin1(row.name));
-            QCOMPARE(bar.findChild<QAction*>(QString::fromLatin1(row.name)), &action);
-            QVERIFY2(names.insert(action.objectName()).second, row.name);
+            auto* action = bar.findChild<QAction*>(QString::fromLatin1(row.name));
+            QVERIFY2(action != nullptr, row.name);
+            QVERIFY2(names.insert(action->objectName()).second, row.name);
+            action->trigger();
+            QCOMPARE(triggered.takeFirst().front().value<const zd::CommandRow*>(), &row);
         }
         QCOMPARE(bar.actions().size(), 4);
         QCOMPARE(table.action(Command::FindSnippet).shortcut(),
@@ -37,13 +40,10 @@ class CommandTableTest : public QObject {
     }
 
     // The command decides the mark: the flip Qt makes before the command runs is undone.
-    void a_triggered_item_names_its_command_and_leaves_its_mark() {
+    void a_triggered_item_leaves_its_mark() {
         QMenuBar bar;
         CommandTable table(bar, CommandTable::main_menu());
-        QSignalSpy triggered(&table, &CommandTable::triggered);
         bar.findChild<QAction*>(QStringLiteral("Always_on_Top_Option"))->trigger();
-        QCOMPARE(triggered.size(), 1);
-        QCOMPARE(triggered.front().front().value<Command>(), Command::AlwaysOnTop);
         QVERIFY(!table.checked(Command::AlwaysOnTop));
     }
 
@@ -55,13 +55,16 @@ class CommandTableTest : public QObject {
         QMenuBar bar;
         CommandTable table(bar, CommandTable::main_menu());
         table.read_options(zd::IniFile::open(dir / "plet.ini"));
-        QVERIFY(!table.checked(Command::View15));
-        QVERIFY(table.checked(Command::View60));
+        QVERIFY(!table.choice_checked(zd::GridView::Buttons15));
+        QVERIFY(table.choice_checked(zd::GridView::Buttons60));
         QVERIFY(table.checked(Command::PasteAfterPress));
         // Absent keys take their defaults.
         QVERIFY(!table.checked(Command::AlwaysOnTop));
 
         table.set_checked(Command::AlwaysOnTop, true);
+        // A view checked alone, whatever the file held.
+        table.check_choice(zd::GridView::Buttons30);
+        QVERIFY(!table.choice_checked(zd::GridView::Buttons60));
         zd::StoredValues stored;
         table.store_options(stored);
         zd::IniFile written = zd::IniFile::open(dir / "out.ini");
@@ -69,8 +72,8 @@ class CommandTableTest : public QObject {
         written.save();
         QCOMPARE(QString::fromStdString(dir.read("out.ini")),
                  QStringLiteral("[plet]\r\nAutoMinimise_after_ButtonPress_Option=0\r\n"
-                                "View_15_Buttons_Option=0\r\nView_30_Buttons_Option=0\r\n"
-                                "View_45_Buttons_Option=0\r\nView_60_Buttons_Option=1\r\n"
+                                "View_15_Buttons_Option=0\r\nView_30_Buttons_Option=1\r\n"
+                                "View_45_Buttons_Option=0\r\nView_60_Buttons_Option=0\r\n"
                                 "Always_on_Top_Option=1\r\n"
                                 "Auto_Run_at_Windows_Startup_Option=0\r\n"
                                 "Minimise_Application_On_StartUp_Option=0\r\n"
