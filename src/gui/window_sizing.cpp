@@ -11,7 +11,6 @@
 
 #include "core/layout_snapshot.h"
 #include "gui/first_exposure.h"
-#include "gui/qt_text.h"
 
 namespace zd {
 
@@ -151,46 +150,44 @@ void WindowSizing::window_moved() {
 }
 
 void WindowSizing::retake_snapshot() {
-    snapshot_.clear();
+    snapshot_.reset();
     take_snapshot();
 }
 
 void WindowSizing::take_snapshot() {
-    if (!snapshot_.empty()) {
+    if (snapshot_) {
         return;
     }
     // While the height is provisional the controls are still laid out for the height before.
     const int laid_out_height =
         pending_outer_height_ > 0 ? laid_out_client_height_ : client_height();
-    snapshot_.push_back(snapshot_header(client_width(), laid_out_height));
+    LayoutSnapshot taken{client_width(), laid_out_height, {}};
     for (const QWidget* component : components_()) {
         const QRect box = component->geometry();
-        snapshot_.push_back(snapshot_line(
-            {box.left(), box.width(), box.top(), box.height(), component->font().pointSize()},
-            to_utf8(component->objectName())));
+        taken.controls.push_back(
+            {box.left(), box.width(), box.top(), box.height(), component->font().pointSize()});
     }
+    snapshot_ = std::move(taken);
 }
 
 void WindowSizing::rescale_from_snapshot(bool fonts_too) {
-    const auto scale = scale_factors(snapshot_, client_width(), client_height());
+    const auto scale =
+        snapshot_ ? scale_factors(*snapshot_, client_width(), client_height()) : std::nullopt;
     if (!scale) {
         return;
     }
     const auto components = components_();
-    const std::size_t lines = std::min(components.size(), snapshot_.size() - 1);
-    for (std::size_t k = 0; k < lines; ++k) {
-        const auto layout = rescaled_layout(snapshot_[k + 1], *scale);
-        if (!layout) {
-            continue;
-        }
+    const std::size_t count = std::min(components.size(), snapshot_->controls.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        const ControlLayout layout = rescaled_layout(snapshot_->controls[k], *scale);
         QWidget* component = components[k];
-        component->setGeometry(layout->left, layout->top, layout->width, layout->height);
+        component->setGeometry(layout.left, layout.top, layout.width, layout.height);
         if (!fonts_too) {
             continue;
         }
         QFont font = component->font();
         // Qt refuses a size below one point, which a tiny window would otherwise ask for.
-        font.setPointSize(std::max(1, layout->font_size));
+        font.setPointSize(std::max(1, layout.font_size));
         component->setFont(font);
     }
 }
@@ -198,14 +195,13 @@ void WindowSizing::rescale_from_snapshot(bool fonts_too) {
 int WindowSizing::font_size_at(const QWidget& component, int width, int height) const {
     const int shown = component.font().pointSize();
     const auto components = components_();
-    const auto found = std::find(components.begin(), components.end(), &component);
-    const auto line = static_cast<std::size_t>(found - components.begin()) + 1;
-    const auto scale = scale_factors(snapshot_, width, height);
-    if (!scale || line >= snapshot_.size()) {
+    const auto place = static_cast<std::size_t>(
+        std::find(components.begin(), components.end(), &component) - components.begin());
+    const auto scale = snapshot_ ? scale_factors(*snapshot_, width, height) : std::nullopt;
+    if (!scale || place >= snapshot_->controls.size()) {
         return shown;
     }
-    const auto layout = rescaled_layout(snapshot_[line], *scale);
-    return layout ? std::max(1, layout->font_size) : shown;
+    return std::max(1, rescaled_layout(snapshot_->controls[place], *scale).font_size);
 }
 
 void WindowSizing::fit_client_width(int width) {

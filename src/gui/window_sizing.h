@@ -3,9 +3,11 @@
 #include <QMargins>
 #include <QPoint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/layout_snapshot.h"
 #include "core/window_placement.h"
 
 class QMainWindow;
@@ -68,8 +70,8 @@ class WindowSizing {
     // The font size of `component` at this client size, by the layout snapshot.
     int font_size_at(const QWidget& component, int width, int height) const;
 
-    // The layout snapshot: a header with the client size, then one line per control.
-    const std::vector<std::string>& snapshot() const { return snapshot_; }
+    // The layout snapshot, once taken.
+    const std::optional<LayoutSnapshot>& snapshot() const { return snapshot_; }
 
     // The stored geometry held to the present screens and to the smallest usable window.
     ScreenRect held_to_screens(const ScreenRect& stored) const;
@@ -96,7 +98,7 @@ class WindowSizing {
     bool maximise_turned_down_ = false;
     QMargins normal_frame_margins_;
     bool scaling_paused_ = false;
-    std::vector<std::string> snapshot_;
+    std::optional<LayoutSnapshot> snapshot_;
 };
 
 }  // namespace zd

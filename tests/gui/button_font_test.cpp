@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
 
 #include "core/arrangement_modes.h"
 #include "gui/dialog_dont_show_again_form.h"
@@ -70,12 +69,10 @@ class ButtonFontTest : public QObject {
             QVERIFY2(wears(*widget, chosen_font(), user.colour), qPrintable(widget->objectName()));
         }
         QCOMPARE(form.kept_font().font, chosen_font());
-        // The snapshot is taken anew, with the new size.
-        const auto first_button =
-            std::find_if(form.sizing().snapshot().begin(), form.sizing().snapshot().end(),
-                         [](const std::string& entry) { return entry.ends_with(" BitBtn1"); });
-        QVERIFY(first_button != form.sizing().snapshot().end());
-        QVERIFY2(first_button->find(" 14 BitBtn1") != std::string::npos, first_button->c_str());
+        // The snapshot is taken anew, with the new size; the first button follows the header's
+        // eight controls.
+        QVERIFY(form.sizing().snapshot());
+        QCOMPARE(form.sizing().snapshot()->controls.at(8).font_size, 14);
     }
 
     void a_cancelled_chooser_changes_nothing() {

@@ -88,11 +88,13 @@ class MainFormStartupTest : public QObject {
                  "window_Height=" + std::to_string(361 + menu_height)}));
         MainWindow& form = fixture.start();
         QCOMPARE(form.sizing().client_height(), 361);
-        QCOMPARE(QString::fromStdString(form.sizing().snapshot().at(0)),
-                 QStringLiteral("723 361 W/H Mainform1"));
-        QCOMPARE(QString::fromStdString(form.sizing().snapshot().at(9)),
-                 QStringLiteral("4 175 28 22 10 BitBtn1"));
-        QCOMPARE(form.sizing().snapshot().size(), std::size_t{69});
+        const auto& snapshot = form.sizing().snapshot();
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->client_width, 723);
+        QCOMPARE(snapshot->client_height, 361);
+        // The header's eight controls, then the buttons.
+        QCOMPARE(snapshot->controls.size(), std::size_t{68});
+        QVERIFY(snapshot->controls.at(8) == (zd::ControlLayout{4, 175, 28, 22, 10}));
         QCOMPARE(form.grid().button(60)->geometry(), QRect(544, 336, 175, 22));
     }
 

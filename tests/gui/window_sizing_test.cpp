@@ -28,7 +28,9 @@ class WindowSizingTest : public QObject {
         sizing.set_client_width(client.width());
         sizing.set_client_height(client.height());
         sizing.take_snapshot();
-        QCOMPARE(sizing.snapshot().front(), zd::snapshot_header(client.width(), client.height()));
+        QVERIFY(sizing.snapshot());
+        QCOMPARE(sizing.snapshot()->client_width, client.width());
+        QCOMPARE(sizing.snapshot()->client_height, client.height());
         const QRect before = button->geometry();
         const int font_size = button->font().pointSize();
 
