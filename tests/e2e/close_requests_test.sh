@@ -19,7 +19,7 @@ done
 printf '[plet]\r\n' >"$E2E_DIR/plet.ini"
 e2e_start_program
 e2e_press_slot 1 3
-e2e_eventually e2e_visible_window '^Palettra Set-up$' >/dev/null ||
+e2e_eventually e2e_visible_window "$E2E_SETUP_DIALOG_TITLE" >/dev/null ||
     e2e_fail "a right press did not open the set-up dialog"
 kill -TERM "$E2E_APP_PID"
 e2e_wait_for_program_end

@@ -49,7 +49,7 @@ done
 
 # The set-up dialog opens with the caption selected for typing; copying it shows what it reads.
 e2e_press_slot 1 3
-setup_window=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
+setup_window=$(e2e_eventually e2e_visible_window "$E2E_SETUP_DIALOG_TITLE") ||
     e2e_fail "the set-up dialog did not open"
 e2e_focus "$setup_window" "the set-up dialog"
 copy_caption() {
@@ -59,7 +59,7 @@ copy_caption() {
 e2e_eventually copy_caption ||
     e2e_fail "caption reads: $(xclip -o -selection clipboard 2>&1 | od -c | head -n 3)"
 xdotool key Escape
-e2e_eventually e2e_no_visible_window '^Palettra Set-up$' ||
+e2e_eventually e2e_no_visible_window "$E2E_SETUP_DIALOG_TITLE" ||
     e2e_fail "Esc did not close the set-up dialog"
 
 # Windows-1252 cannot hold the other captions, so the settings are written as UTF-16

@@ -16,7 +16,7 @@ e2e_start_program
 # The error box carries the program's title, as the main window does.
 error_box() {
     local window
-    for window in $(xdotool search --onlyvisible --name '^Zadudeded v5.0F$' 2>/dev/null); do
+    for window in $(xdotool search --onlyvisible --name "$E2E_MAIN_WINDOW_TITLE" 2>/dev/null); do
         [ "$window" != "$E2E_WINDOW" ] && { echo "$window"; return 0; }
     done
     return 1
@@ -41,13 +41,13 @@ e2e_eventually clipboard_holds 'Hello' ||
 
 e2e_press_slot 1 3
 dismiss_error_box "the set-up press on the FIFO"
-setup_window=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
+setup_window=$(e2e_eventually e2e_visible_window "$E2E_SETUP_DIALOG_TITLE") ||
     e2e_fail "the set-up dialog did not open after the error"
 e2e_focus "$setup_window" "the set-up dialog"
 xdotool key Tab
 xdotool type --delay 50 'Fixed'
 xdotool key shift+Tab Return
-e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Enter did not press OK"
+e2e_eventually e2e_no_visible_window "$E2E_SETUP_DIALOG_TITLE" || e2e_fail "Enter did not press OK"
 if [ ! -f "$E2E_DIR/KQ1.mem" ] || ! e2e_file_holds "$E2E_DIR/KQ1.mem" 'Fixed'; then
     e2e_fail "KQ1.mem is not a file holding the new text: $(ls -l "$E2E_DIR/KQ1.mem")"
 fi

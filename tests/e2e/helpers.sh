@@ -50,6 +50,8 @@ e2e_eventually() {
     done
 }
 
+# shellcheck source=window_titles.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_titles.sh"
 # shellcheck source=x_server.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 # shellcheck source=program.sh

@@ -33,14 +33,14 @@ hostile_between() {
 # The main window is on view, no smaller than its minimum and no larger than the screen.
 hostile_window_is_sane() {
     local window WIDTH HEIGHT
-    window=$(e2e_visible_window '^Zadudeded v5\.0F$') || return 1
+    window=$(e2e_visible_window "$E2E_MAIN_WINDOW_TITLE") || return 1
     eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
     hostile_between "$WIDTH" "$HOSTILE_MINIMUM_WIDTH" "$HOSTILE_SCREEN_WIDTH" &&
         hostile_between "$HEIGHT" "$HOSTILE_MINIMUM_HEIGHT" "$HOSTILE_SCREEN_HEIGHT"
 }
 
 hostile_window_description() {
-    xdotool search --name '^Zadudeded v5\.0F$' getwindowgeometry %@ 2>&1 | tr '\n' ' '
+    xdotool search --name "$E2E_MAIN_WINDOW_TITLE" getwindowgeometry %@ 2>&1 | tr '\n' ' '
 }
 
 # Its title bar's corner on the screen, its size between the minimum and the screen.

@@ -48,7 +48,7 @@ lift_memory_limit() {
 # The error box has the main window's title; it is the other window of that name.
 error_box() {
     local window
-    for window in $(xdotool search --onlyvisible --name '^Zadudeded v5\.0F$' 2>/dev/null); do
+    for window in $(xdotool search --onlyvisible --name "$E2E_MAIN_WINDOW_TITLE" 2>/dev/null); do
         [ "$window" != "$E2E_WINDOW" ] && echo "$window" && return 0
     done
     return 1
@@ -65,7 +65,7 @@ expect_error_box() {
 }
 
 e2e_no_visible_window_id() {
-    ! xdotool search --onlyvisible --name '^Zadudeded v5\.0F$' 2>/dev/null | grep -qx "$1"
+    ! xdotool search --onlyvisible --name "$E2E_MAIN_WINDOW_TITLE" 2>/dev/null | grep -qx "$1"
 }
 
 clipboard_holds() {
@@ -73,7 +73,7 @@ clipboard_holds() {
 }
 
 setup_open() {
-    e2e_visible_window '^Palettra Set-up$' >/dev/null
+    e2e_visible_window "$E2E_SETUP_DIALOG_TITLE" >/dev/null
 }
 
 limit_memory
@@ -89,16 +89,16 @@ lift_memory_limit
 e2e_press_slot 1 3
 e2e_eventually setup_open || e2e_fail "the set-up dialog did not open with room for the text"
 limit_memory
-e2e_focus "$(e2e_visible_window '^Palettra Set-up$')" "the set-up dialog"
+e2e_focus "$(e2e_visible_window "$E2E_SETUP_DIALOG_TITLE")" "the set-up dialog"
 xdotool key ctrl+a type Renamed
 xdotool key Return
 expect_error_box "OK on the big text"
 # The dialog comes back with what the user typed, to try again or to cancel.
-dialog=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
+dialog=$(e2e_eventually e2e_visible_window "$E2E_SETUP_DIALOG_TITLE") ||
     e2e_fail "the set-up dialog did not come back after the failed OK"
 e2e_focus "$dialog" "the set-up dialog after the failed OK"
 xdotool key Escape
-e2e_eventually e2e_no_visible_window '^Palettra Set-up$' || e2e_fail "Esc did not cancel"
+e2e_eventually e2e_no_visible_window "$E2E_SETUP_DIALOG_TITLE" || e2e_fail "Esc did not cancel"
 lift_memory_limit
 
 cmp -s "$E2E_DIR/KQ1.mem" "$E2E_DIR/KQ1.before" || e2e_fail "KQ1.mem changed"

@@ -20,12 +20,12 @@ e2e_eventually clipboard_holds_the_text ||
     e2e_fail "clipboard holds: $(xclip -o -selection clipboard 2>&1 | od -c | head -n 3)"
 
 e2e_press_slot 1 3
-setup_window=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
+setup_window=$(e2e_eventually e2e_visible_window "$E2E_SETUP_DIALOG_TITLE") ||
     e2e_fail "the set-up dialog did not open"
 
 e2e_focus "$setup_window" "the set-up dialog"
 xdotool key Escape
-e2e_eventually e2e_no_visible_window '^Palettra Set-up$' ||
+e2e_eventually e2e_no_visible_window "$E2E_SETUP_DIALOG_TITLE" ||
     e2e_fail "Esc did not close the set-up dialog"
 e2e_file_holds "$E2E_DIR/KQ1.mem" 'Hello\r\nWorld\r\n' ||
     e2e_fail "cancelling changed KQ1.mem"

@@ -34,7 +34,7 @@ e2e_start_command() {
 }
 
 e2e_find_main_window() {
-    E2E_WINDOW=$(xdotool search --name '^Zadudeded v5\.0F$' 2>/dev/null | head -n 1 || true)
+    E2E_WINDOW=$(xdotool search --name "$E2E_MAIN_WINDOW_TITLE" 2>/dev/null | head -n 1 || true)
     [ -n "$E2E_WINDOW" ]
 }
 

@@ -35,7 +35,7 @@ e2e_define_button() {
     local slot=$1 caption=$2 setup_window line
     shift 2
     e2e_press_slot "$slot" 1
-    setup_window=$(e2e_eventually e2e_visible_window '^Palettra Set-up$') ||
+    setup_window=$(e2e_eventually e2e_visible_window "$E2E_SETUP_DIALOG_TITLE") ||
         e2e_fail "a press on the empty slot $slot did not open the set-up dialog"
     e2e_focus "$setup_window" "the set-up dialog"
     xdotool type --delay 50 "$caption"
@@ -47,7 +47,7 @@ e2e_define_button() {
         xdotool type --delay 50 "$line"
     done
     xdotool key --delay 100 shift+Tab Return
-    e2e_eventually e2e_no_visible_window '^Palettra Set-up$' ||
+    e2e_eventually e2e_no_visible_window "$E2E_SETUP_DIALOG_TITLE" ||
         e2e_fail "Enter in the caption field did not press OK in the set-up dialog"
 }
 

@@ -43,7 +43,7 @@ e2e_launch_program
 e2e_wait_for_main_window
 e2e_eventually iconic || e2e_fail "the window was not minimised at start:
 $(xprop -id "$E2E_WINDOW" WM_STATE 2>&1)"
-e2e_no_visible_window '^Zadudeded v5\.0F$' || e2e_fail "the window minimised at start is on view"
+e2e_no_visible_window "$E2E_MAIN_WINDOW_TITLE" || e2e_fail "the window minimised at start is on view"
 e2e_stop_program
 [ "$(saved_values)" = "$geometry" ] || e2e_fail "minimised at start, saved:
 $(saved_values)"
@@ -52,6 +52,7 @@ sed -i 's/^Minimise_Application_On_StartUp_Option=1/Minimise_Application_On_Star
 
 e2e_start_program
 xdotool key --delay 100 alt+h a
-e2e_eventually e2e_visible_window '^About Zadudeded v5\.0F \.\.\.$' >/dev/null || e2e_fail "no window titled 'About Zadudeded v5.0F ...': $(xdotool search --name 'About' getwindowname %@ 2>&1)"
+e2e_eventually e2e_visible_window "$E2E_ABOUT_BOX_TITLE" >/dev/null ||
+    e2e_fail "no About box: $(xdotool search --name 'About' getwindowname %@ 2>&1)"
 e2e_stop_program
 echo "window manager: passed"

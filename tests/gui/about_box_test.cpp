@@ -13,6 +13,7 @@
 #include "gui/link_label.h"
 #include "gui/picture_box.h"
 #include "main_form_fixture.h"
+#include "window_titles.h"
 
 using zd::TAboutBox;
 using zd::testing::action;
@@ -294,8 +295,9 @@ class AboutBoxTest : public QObject {
         TAboutBox* box = &form.program_windows().about_box();
         QCOMPARE(form.findChildren<QDialog*>(Qt::FindDirectChildrenOnly).value(0), box);
         QCOMPARE(box->parentWidget(), &form);
-        QCOMPARE(box->windowTitle(), QStringLiteral("About Zadudeded v5.0F ..."));
-        QCOMPARE(box->Product_Name_Label->text(), QStringLiteral("Zadudeded v5.0F"));
+        QCOMPARE(box->windowTitle(), QString::fromLatin1(zd::testing::kAboutBoxTitle));
+        QCOMPARE(box->Product_Name_Label->text(),
+                 QString::fromLatin1(zd::testing::kMainWindowTitle));
         QCOMPARE(box->Author_and_Date_Label->text(),
                  QStringLiteral("Written by Quorl, September 2007"));
         QVERIFY(!box->Developed_Using_Label->text().isEmpty());

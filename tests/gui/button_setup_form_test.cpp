@@ -10,6 +10,7 @@
 
 #include "gui/button_setup_form.h"
 #include "main_form_fixture.h"
+#include "window_titles.h"
 
 using zd::TButton_Setup_Form;
 using zd::testing::ScriptedModalUi;
@@ -93,7 +94,7 @@ class ButtonSetupFormTest : public QObject {
     void the_window_is_fixed_with_its_title_labels_and_fonts() {
         SetupFormFixture fixture;
         TButton_Setup_Form& form = fixture.form;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Palettra Set-up"));
+        QCOMPARE(form.windowTitle(), QString::fromLatin1(zd::testing::kSetupDialogTitle));
         QCOMPARE(form.minimumSize(), QSize(426, 319));
         QCOMPARE(form.maximumSize(), QSize(426, 319));
         QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));

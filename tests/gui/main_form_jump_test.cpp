@@ -9,6 +9,7 @@
 #include "core/button_store.h"
 #include "gui/dialog_item_select_form.h"
 #include "main_form_fixture.h"
+#include "window_titles.h"
 
 using zd::MainWindow;
 using zd::TDialog_Item_Select_Form;
@@ -81,7 +82,7 @@ class MainFormJumpTest : public QObject {
         fixture.modal_ui.dialogs.push_back(pick(-1, &seen));
         action(form, "Jump_To_Button_Group_Option")->trigger();
         QVERIFY(fixture.modal_ui.dialogs.empty());
-        QCOMPARE(seen.title, QStringLiteral("Select Button Group to Jump to :"));
+        QCOMPARE(seen.title, QString::fromLatin1(zd::testing::kJumpDialogTitle));
         QCOMPARE(seen.items.size(), 50);
         for (int group = 1; group <= 50; ++group) {
             QCOMPARE(seen.items[group - 1], QStringLiteral("Group = %1").arg(group));

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "main_form_fixture.h"
+#include "window_titles.h"
 
 using zd::MainWindow;
 using zd::MessageButton;
@@ -187,9 +188,10 @@ class MainFormShellTest : public QObject {
         action(form, "View_Shareware_Catalog_Option")->trigger();
         QCOMPARE(fixture.launcher.opened_documents.size(), std::size_t{1});
         QCOMPARE(fixture.prompter.asked.back().text,
-                 std::string("Quorl's Shareware Catalog is not in the same directory as "
-                             "Zadudeded v5.0F.  The required file 'catalog.txt' was included in "
-                             "the distribution ZIP file.  Please unzip this file and try again."));
+                 std::string("Quorl's Shareware Catalog is not in the same directory as ") +
+                     zd::testing::kMainWindowTitle +
+                     ".  The required file 'catalog.txt' was included in the distribution ZIP "
+                     "file.  Please unzip this file and try again.");
 
         fixture.dir.write("catalog.txt", "catalogue");
         action(form, "View_Shareware_Catalog_Option")->trigger();

@@ -21,6 +21,7 @@
 #include "gui/program_windows.h"
 #include "main_form_fixture.h"
 #include "platform/regular_file_opener.h"
+#include "window_titles.h"
 
 using zd::MainWindow;
 using zd::testing::action;
@@ -51,7 +52,7 @@ class MainFormStartupTest : public QObject {
     void first_start_without_settings_uses_the_defaults() {
         MainFormFixture fixture;
         MainWindow& form = fixture.start();
-        QCOMPARE(form.windowTitle(), QStringLiteral("Zadudeded v5.0F"));
+        QCOMPARE(form.windowTitle(), QString::fromLatin1(zd::testing::kMainWindowTitle));
         QCOMPARE(checked_views(form), QStringList{"View_15_Buttons_Option"});
         QCOMPARE(form.model().column_count(), 1);
         QCOMPARE(form.pos(), QPoint(100, 100));

@@ -88,7 +88,7 @@ box=$(e2e_eventually e2e_visible_window '^Error$') ||
     e2e_fail "no error box for a data folder that cannot be made"
 grep -qF "Cannot create the folder /usr/lib/zadudeded/zadudeded for your snippets" \
     "$E2E_DIR/program.log" || e2e_fail "the program says: $(cat "$E2E_DIR/program.log")"
-e2e_no_visible_window '^Zadudeded v5.0F$' || e2e_fail "the main window opened without a data folder"
+e2e_no_visible_window "$E2E_MAIN_WINDOW_TITLE" || e2e_fail "the main window opened without a data folder"
 e2e_focus "$box" "the error box"
 xdotool key Return
 e2e_wait_for_program_exit

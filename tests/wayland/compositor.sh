@@ -97,8 +97,8 @@ wl_start_compositor() {
 
 # The inside of the program's main window on the screen, "LEFT TOP"; fails while it has none.
 wl_main_window_origin() {
-    swaymsg -t get_tree -r | jq -re --argjson pid "$E2E_APP_PID" '
-        first(.. | objects | select(.pid? == $pid and .name? == "Zadudeded v5.0F"))
+    swaymsg -t get_tree -r | jq -re --argjson pid "$E2E_APP_PID" --arg title "$E2E_MAIN_WINDOW_NAME" '
+        first(.. | objects | select(.pid? == $pid and .name? == $title))
         | "\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y)"'
 }
 

@@ -33,7 +33,7 @@ check_notepad_shows catalog.txt
 
 rm "$E2E_DIR/catalog.txt"
 wine_menu h s
-missing="Quorl's Shareware Catalog is not in the same directory as Zadudeded v5.0F.  "
+missing="Quorl's Shareware Catalog is not in the same directory as $E2E_MAIN_WINDOW_NAME.  "
 missing+="The required file 'catalog.txt' was included in the distribution ZIP file.  "
 missing+="Please unzip this file and try again."
 wine_answer_box Return Information "$missing" OK

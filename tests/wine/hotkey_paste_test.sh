@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib.sh"
 # minimised window may stay the foreground one, so "minimised" is matched alone.
 window_state_is() {
     # shellcheck disable=SC2053 # $1 is a pattern
-    [[ "$(wine_tool windows_reader window 'Zadudeded v5.0F')" == $1 ]]
+    [[ "$(wine_tool windows_reader window "$E2E_MAIN_WINDOW_NAME")" == $1 ]]
 }
 
 # Notepad on a file of its own, with the caret at the end of its text.
@@ -43,14 +43,14 @@ wine_start_program
 # The hotkey, pressed in the palette, minimises it; pressed in Notepad, brings it back.
 e2e_focus "$E2E_WINDOW" "the palette"
 e2e_eventually window_state_is "shown foreground" ||
-    e2e_fail "the palette did not come to the foreground: $(wine_tool windows_reader window 'Zadudeded v5.0F')"
+    e2e_fail "the palette did not come to the foreground: $(wine_tool windows_reader window "$E2E_MAIN_WINDOW_NAME")"
 xdotool key ctrl+alt+z
 e2e_eventually window_state_is "minimised*" ||
-    e2e_fail "the hotkey did not minimise the active palette: $(wine_tool windows_reader window 'Zadudeded v5.0F')"
+    e2e_fail "the hotkey did not minimise the active palette: $(wine_tool windows_reader window "$E2E_MAIN_WINDOW_NAME")"
 e2e_focus "$NOTEPAD" "Notepad"
 xdotool key ctrl+alt+z
 e2e_eventually window_state_is "shown foreground" ||
-    e2e_fail "the hotkey did not bring the palette back: $(wine_tool windows_reader window 'Zadudeded v5.0F')"
+    e2e_fail "the hotkey did not bring the palette back: $(wine_tool windows_reader window "$E2E_MAIN_WINDOW_NAME")"
 
 # From Notepad to the palette and a press: the snippet is typed where the caret was.
 e2e_focus "$NOTEPAD" "Notepad"
@@ -58,7 +58,7 @@ xdotool key --delay 100 ctrl+End
 wine_main_window_shown || e2e_fail "the palette is not shown"
 e2e_press_slot 1 1
 e2e_eventually window_state_is "minimised*" ||
-    e2e_fail "the press did not minimise the palette: $(wine_tool windows_reader window 'Zadudeded v5.0F')"
+    e2e_fail "the press did not minimise the palette: $(wine_tool windows_reader window "$E2E_MAIN_WINDOW_NAME")"
 printf 'note: pasted snippet' >"$E2E_DIR/expected"
 notepad_holds_paste() {
     e2e_focus "$NOTEPAD" "Notepad"

@@ -37,7 +37,7 @@ wine_cleanup() {
 trap wine_cleanup EXIT
 
 wine_main_window_shown() {
-    E2E_WINDOW=$(e2e_visible_window '^Zadudeded v5\.0F$')
+    E2E_WINDOW=$(e2e_visible_window "$E2E_MAIN_WINDOW_TITLE")
 }
 
 wine_shown_or_ended() {
@@ -50,7 +50,7 @@ wine_shown_or_ended() {
 # ends before showing a window is started once more, and fails the case when it does so again.
 # shellcheck disable=SC2120 # the title is optional
 wine_start_program() {
-    local first=${1:-^Zadudeded v5\.0F\$} attempt status
+    local first=${1:-$E2E_MAIN_WINDOW_TITLE} attempt status
     cp "$E2E_PROGRAM" "$E2E_DIR/plet.exe"
     for attempt in 1 2; do
         (cd "$E2E_DIR" && exec timeout -k 5 "$WINE_RUN_LIMIT" wine plet.exe) \
@@ -60,7 +60,7 @@ wine_start_program() {
             e2e_program_fail "no window titled '$first' in $E2E_WAIT_SECONDS s"
         if ! e2e_program_ended; then
             # A question shown before the main window leaves E2E_WINDOW for later.
-            E2E_WINDOW=$(e2e_visible_window '^Zadudeded v5\.0F$') || E2E_WINDOW=""
+            E2E_WINDOW=$(e2e_visible_window "$E2E_MAIN_WINDOW_TITLE") || E2E_WINDOW=""
             return 0
         fi
         status=0
