@@ -60,7 +60,7 @@ void make_bold(QLabel& label) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent, AboutBoxContext context)
+AboutBox::AboutBox(QWidget* parent, AboutBoxContext context)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(std::move(context)) {
     setObjectName(QStringLiteral("AboutBox"));
@@ -89,15 +89,15 @@ TAboutBox::TAboutBox(QWidget* parent, AboutBoxContext context)
     connect_handlers();
 }
 
-TAboutBox::~TAboutBox() = default;
+AboutBox::~AboutBox() = default;
 
-void TAboutBox::build_banner() {
+void AboutBox::build_banner() {
     Quorl_Logo_Banner_Image = named(new PictureBox(Banner_GroupBox, kBannerDesignSize, draw_banner),
                                     "Quorl_Logo_Banner_Image");
     Quorl_Logo_Banner_Image->setGeometry(2, 8, 611, 67);
 }
 
-void TAboutBox::build_logo_and_quote() {
+void AboutBox::build_logo_and_quote() {
     Bevel1 = bevel_at(Main_GroupBox, "Bevel1", QRect(5, 14, 184, 167));
     Quorl_Logo_GIFImage = named(new PictureBox(Main_GroupBox, kLogoDesignSize, draw_logo,
                                                kLogoFrameCount, kLogoFrameIntervalMs),
@@ -110,7 +110,7 @@ void TAboutBox::build_logo_and_quote() {
     Quote_From_Quorl_Label->setWordWrap(true);
 }
 
-void TAboutBox::build_product_lines() {
+void AboutBox::build_product_lines() {
     Product_Name_Label = label_at(Main_GroupBox, "Product_Name_Label", QRect(205, 15, 400, 18));
     make_bold(*Product_Name_Label);
     Author_and_Date_Label =
@@ -121,7 +121,7 @@ void TAboutBox::build_product_lines() {
     Copyright_Label = label_at(Main_GroupBox, "Copyright_Label", QRect(205, 102, 400, 18));
 }
 
-void TAboutBox::build_donation() {
+void AboutBox::build_donation() {
     Donation_Label = link_at(Main_GroupBox, "Donation_Label", QPoint(206, 157), 16, false);
     Donation_Label->resize(312, 63);
     Donation_Label->setAlignment(Qt::AlignCenter);
@@ -133,7 +133,7 @@ void TAboutBox::build_donation() {
     Donation_Image->setGeometry(QRect(QPoint(532, 166), kDonationDesignSize.toSize()));
 }
 
-void TAboutBox::build_links() {
+void AboutBox::build_links() {
     Comments_Label = label_at(Main_GroupBox, "Comments_Label", QRect(205, 230, 225, 18));
     Comments_Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     WEB_Page_Label = label_at(Main_GroupBox, "WEB_Page_Label", QRect(205, 259, 225, 18));
@@ -153,7 +153,7 @@ void TAboutBox::build_links() {
     WEB_Address_Label = link_at(Main_GroupBox, "WEB_Address_Label", QPoint(447, 259), 16, true);
 }
 
-void TAboutBox::build_footer() {
+void AboutBox::build_footer() {
     Label3 = label_at(Main_GroupBox, "Label3", QRect(23, 308, 150, 18));
     Label3->setText(to_qstring(kFreeResourcesCaption));
     Label3->adjustSize();
@@ -184,21 +184,21 @@ void TAboutBox::build_footer() {
     Origin_Badge_Label->setPalette(badge_palette);
 }
 
-void TAboutBox::connect_handlers() {
-    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
-    connect(Email_Button, &QPushButton::clicked, this, [this] { Email_ButtonClick(); });
-    connect(Email_Address_Label, &ClickableLabel::clicked, this, [this] { Email_ButtonClick(); });
-    connect(WEB_Button, &QPushButton::clicked, this, [this] { WEB_ButtonClick(); });
+void AboutBox::connect_handlers() {
+    connect(OKButton, &QPushButton::clicked, this, [this] { close_box(); });
+    connect(Email_Button, &QPushButton::clicked, this, [this] { send_email(); });
+    connect(Email_Address_Label, &ClickableLabel::clicked, this, [this] { send_email(); });
+    connect(WEB_Button, &QPushButton::clicked, this, [this] { open_web_page(); });
     for (ClickableLabel* surface : {WEB_Address_Label, Origin_Badge_Label}) {
-        connect(surface, &ClickableLabel::clicked, this, [this] { WEB_ButtonClick(); });
+        connect(surface, &ClickableLabel::clicked, this, [this] { open_web_page(); });
     }
     for (PictureBox* surface : {Quorl_Logo_GIFImage, Quorl_Logo_Banner_Image, Origin_Badge_Logo}) {
-        connect(surface, &PictureBox::clicked, this, [this] { WEB_ButtonClick(); });
+        connect(surface, &PictureBox::clicked, this, [this] { open_web_page(); });
     }
-    connect(Donation_Label, &ClickableLabel::clicked, this, [this] { Donation_LabelClick(); });
-    connect(Donation_Image, &PictureBox::clicked, this, [this] { Donation_ImageClick(); });
-    connect(&Quote_Change_Timer, &QTimer::timeout, this, [this] { Quote_Change_TimerTimer(); });
-    connect(&Free_Resources_Timer, &QTimer::timeout, this, [this] { Free_Resources_TimerTimer(); });
+    connect(Donation_Label, &ClickableLabel::clicked, this, [this] { open_donation_page(); });
+    connect(Donation_Image, &PictureBox::clicked, this, [this] { open_donation_page(); });
+    connect(&Quote_Change_Timer, &QTimer::timeout, this, [this] { show_next_quotation(); });
+    connect(&Free_Resources_Timer, &QTimer::timeout, this, [this] { show_free_resources(); });
 }
 
 }  // namespace zd

@@ -27,28 +27,27 @@ struct AboutBoxContext {
 
 // The program's modal About window: product texts, a rotating quotation, the free-memory
 // figure, pictures and the e-mail, web and donation links.
-class TAboutBox final : public QDialog {
+class AboutBox final : public QDialog {
     Q_OBJECT
 
   public:
     static constexpr int kQuoteChangeIntervalMs = 10'000;
     static constexpr int kFreeResourcesIntervalMs = 500;
 
-    TAboutBox(QWidget* parent, AboutBoxContext context);
-    ~TAboutBox() override;
+    AboutBox(QWidget* parent, AboutBoxContext context);
+    ~AboutBox() override;
 
-    void Set_About_Box_Texts();
+    void fill_texts();
 
     // Handlers.
-    void FormActivate();
-    void OKButtonClick();
-    bool FormKeyDown(int key);
-    void Email_ButtonClick();
-    void WEB_ButtonClick();
-    void Donation_LabelClick();
-    void Donation_ImageClick();
-    void Quote_Change_TimerTimer();
-    void Free_Resources_TimerTimer();
+    void activated();
+    void close_box();
+    bool handle_key(int key);
+    void send_email();
+    void open_web_page();
+    void open_donation_page();
+    void show_next_quotation();
+    void show_free_resources();
 
     // Plain values where the box keeps hidden holders.
     QString Donation_WEB_Address_Label;

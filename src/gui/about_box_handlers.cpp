@@ -15,7 +15,7 @@
 
 namespace zd {
 
-void TAboutBox::Set_About_Box_Texts() {
+void AboutBox::fill_texts() {
     const AboutTexts texts = about_texts();
     Author_and_Date_Label->setText(to_qstring(author_and_date(texts.author)));
     Developed_Using_Label->setText(to_qstring(texts.developed_using));
@@ -27,23 +27,23 @@ void TAboutBox::Set_About_Box_Texts() {
     Donation_WEB_Address_Label = to_qstring(texts.donation_address);
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A restore from minimised is no new showing.
     if (!event->spontaneous()) {
         centre_on_screen();
-        FormActivate();
+        activated();
     }
 }
 
-void TAboutBox::hideEvent(QHideEvent* event) {
+void AboutBox::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (!event->spontaneous()) {
         stop_ticking();
     }
 }
 
-void TAboutBox::centre_on_screen() {
+void AboutBox::centre_on_screen() {
     const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : this;
     const QRect area = owner->screen()->availableGeometry();
     QRect frame = frameGeometry();
@@ -51,15 +51,15 @@ void TAboutBox::centre_on_screen() {
     move(frame.topLeft());
 }
 
-void TAboutBox::FormActivate() {
+void AboutBox::activated() {
     random_.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
 
     Quote_Change_Timer.start();
     Free_Resources_Timer.start();
     Quorl_Logo_GIFImage->start_animation();
-    Quote_Change_TimerTimer();
-    Free_Resources_TimerTimer();
+    show_next_quotation();
+    show_free_resources();
 
     Email_Button->setToolTip(to_qstring(kEmailHint));
     WEB_Button->setToolTip(to_qstring(kWebHint));
@@ -86,55 +86,51 @@ void TAboutBox::FormActivate() {
     OKButton->setFocus();
 }
 
-void TAboutBox::stop_ticking() {
+void AboutBox::stop_ticking() {
     Quote_Change_Timer.stop();
     Free_Resources_Timer.stop();
     Quorl_Logo_GIFImage->stop_animation();
 }
 
-void TAboutBox::OKButtonClick() {
+void AboutBox::close_box() {
     stop_ticking();
     accept();
 }
 
-void TAboutBox::reject() {
-    OKButtonClick();
+void AboutBox::reject() {
+    close_box();
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (FormKeyDown(event->key())) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
+    if (handle_key(event->key())) {
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-bool TAboutBox::FormKeyDown(int key) {
+bool AboutBox::handle_key(int key) {
     if (key != Qt::Key_Escape) {
         return false;
     }
-    OKButtonClick();
+    close_box();
     return true;
 }
 
-void TAboutBox::Email_ButtonClick() {
+void AboutBox::send_email() {
     Shell_Open(context_.launcher,
                email_target(to_utf8(Email_Button->text()), context_.executable_file_name));
 }
 
-void TAboutBox::WEB_ButtonClick() {
+void AboutBox::open_web_page() {
     Shell_Open(context_.launcher, to_utf8(WEB_Button->text()));
 }
 
-void TAboutBox::Donation_LabelClick() {
+void AboutBox::open_donation_page() {
     Shell_Open(context_.launcher, to_utf8(Donation_WEB_Address_Label));
 }
 
-void TAboutBox::Donation_ImageClick() {
-    Donation_LabelClick();
-}
-
-void TAboutBox::Quote_Change_TimerTimer() {
+void AboutBox::show_next_quotation() {
     const auto index =
         random_quotation_index(static_cast<std::size_t>(Quotes_From_Quorl_ListBox.size()), random_);
     if (index) {
@@ -143,7 +139,7 @@ void TAboutBox::Quote_Change_TimerTimer() {
     }
 }
 
-void TAboutBox::Free_Resources_TimerTimer() {
+void AboutBox::show_free_resources() {
     Free_Resources_Label->setText(to_qstring(Free_Memory_Percent_Text(context_.system_info)));
     Free_Resources_Label->adjustSize();
 }

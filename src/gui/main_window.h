@@ -23,7 +23,7 @@ class DesktopIntegration;
 class FocusOrigin;
 class IniFile;
 class SnippetSearch;
-class TFind_Snippet_Form;
+class FindSnippetDialog;
 
 // The main window: it owns the palette model, the grid view, the command table, the desktop
 // integration, the sizing and the program's other windows, wires them together, and runs the
@@ -133,7 +133,7 @@ class MainWindow final : public QMainWindow {
     QPoint start_position_;
     // Made on the first Find, with the index it searches.
     SnippetSearch* snippet_search_ = nullptr;
-    TFind_Snippet_Form* find_form_ = nullptr;
+    FindSnippetDialog* find_form_ = nullptr;
 };
 
 }  // namespace zd

@@ -5,8 +5,8 @@
 #include "core/group_jump.h"
 #include "core/ini_file.h"
 #include "gui/button_grid_view.h"
-#include "gui/dialog_item_select_form.h"
-#include "gui/find_snippet_form.h"
+#include "gui/find_snippet_dialog.h"
+#include "gui/item_select_dialog.h"
 #include "gui/main_window.h"
 #include "gui/modal_ui.h"
 #include "gui/qt_text.h"
@@ -43,7 +43,7 @@ void MainWindow::commit_group_name() {
 // A typed group name is not stored first: a jump replaces it with the new group's stored
 // name, and a cancelled jump leaves it to the next paging command.
 void MainWindow::jump_to_group() {
-    TDialog_Item_Select_Form& dialog = windows_.item_select();
+    ItemSelectDialog& dialog = windows_.item_select();
     dialog.setWindowTitle(QString::fromLatin1(kJumpDialogTitle));
     dialog.Item_ListBox->clear();
     for (const std::string& line : group_jump_list(IniFile::open(model_.settings_file()))) {
@@ -76,7 +76,7 @@ int MainWindow::show_slot(int slot) {
 void MainWindow::find_snippet() {
     if (snippet_search_ == nullptr) {
         snippet_search_ = new SnippetSearch(context_.data_directory, this);
-        find_form_ = new TFind_Snippet_Form(*snippet_search_, this);
+        find_form_ = new FindSnippetDialog(*snippet_search_, this);
     }
     snippet_search_->refresh();
     find_form_->prepare();

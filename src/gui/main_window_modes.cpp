@@ -3,7 +3,7 @@
 
 #include "core/arrangement_modes.h"
 #include "gui/button_grid_view.h"
-#include "gui/dialog_dont_show_again_form.h"
+#include "gui/dont_show_again_dialog.h"
 #include "gui/main_window.h"
 #include "gui/modal_ui.h"
 #include "gui/qt_text.h"
@@ -51,7 +51,7 @@ void MainWindow::toggle_mode(ArrangementMode mode) {
     for (const std::string& line : notice.lines) {
         lines << to_qstring(line);
     }
-    TDialog_Dont_Show_Again_Form& dialog = windows_.dont_show_again();
+    DontShowAgainDialog& dialog = windows_.dont_show_again();
     dialog.prepare(to_qstring(notice.title), lines);
     context_.modal_ui.exec(dialog);
     dont_show = dialog.dont_show_again();

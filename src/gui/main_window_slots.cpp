@@ -6,7 +6,7 @@
 #include "core/app_error.h"
 #include "core/button_setup.h"
 #include "gui/button_grid_view.h"
-#include "gui/button_setup_form.h"
+#include "gui/button_setup_dialog.h"
 #include "gui/clipboard_adapter.h"
 #include "gui/desktop_integration.h"
 #include "gui/main_window.h"
@@ -21,7 +21,7 @@ namespace {
 // to edit: only an ordinary text stays in it between uses.
 class TextTooLargeToEditRelease {
   public:
-    explicit TextTooLargeToEditRelease(TButton_Setup_Form& setup) : setup_(setup) {}
+    explicit TextTooLargeToEditRelease(ButtonSetupDialog& setup) : setup_(setup) {}
     ~TextTooLargeToEditRelease() { setup_.release_text_too_large_to_edit(); }
     TextTooLargeToEditRelease(const TextTooLargeToEditRelease&) = delete;
     TextTooLargeToEditRelease& operator=(const TextTooLargeToEditRelease&) = delete;
@@ -29,7 +29,7 @@ class TextTooLargeToEditRelease {
     TextTooLargeToEditRelease& operator=(TextTooLargeToEditRelease&&) = delete;
 
   private:
-    TButton_Setup_Form& setup_;
+    ButtonSetupDialog& setup_;
 };
 
 }  // namespace
@@ -62,7 +62,7 @@ void MainWindow::set_up_slot(int index) {
         erase_slot(index);
         return;
     }
-    TButton_Setup_Form& setup = windows_.button_setup();
+    ButtonSetupDialog& setup = windows_.button_setup();
     setup.Button_Label_Edit->clear();
     setup.Button_Lines_Memo->clear();
     grid_->button(index)->setFocus();

@@ -5,10 +5,10 @@ class QWidget;
 namespace zd {
 
 struct MainWindowContext;
-class TAboutBox;
-class TDialog_Dont_Show_Again_Form;
-class TDialog_Item_Select_Form;
-class TButton_Setup_Form;
+class AboutBox;
+class DontShowAgainDialog;
+class ItemSelectDialog;
+class ButtonSetupDialog;
 
 // The windows the program opens over the main window: the About box, the don't-show-again
 // dialog, the item-select dialog and the set-up dialog. Each is built the first time it is
@@ -21,18 +21,18 @@ class ProgramWindows {
         : main_window_(main_window), context_(context) {}
 
     // Filled with the product's texts as it is built.
-    TAboutBox& about_box();
-    TDialog_Dont_Show_Again_Form& dont_show_again();
-    TDialog_Item_Select_Form& item_select();
-    TButton_Setup_Form& button_setup();
+    AboutBox& about_box();
+    DontShowAgainDialog& dont_show_again();
+    ItemSelectDialog& item_select();
+    ButtonSetupDialog& button_setup();
 
   private:
     QWidget& main_window_;
     const MainWindowContext& context_;
-    TAboutBox* about_box_ = nullptr;
-    TDialog_Dont_Show_Again_Form* dont_show_again_ = nullptr;
-    TDialog_Item_Select_Form* item_select_ = nullptr;
-    TButton_Setup_Form* button_setup_ = nullptr;
+    AboutBox* about_box_ = nullptr;
+    DontShowAgainDialog* dont_show_again_ = nullptr;
+    ItemSelectDialog* item_select_ = nullptr;
+    ButtonSetupDialog* button_setup_ = nullptr;
 };
 
 }  // namespace zd

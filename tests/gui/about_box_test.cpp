@@ -12,14 +12,14 @@
 #include "gui/about_box.h"
 #include "gui/link_label.h"
 #include "gui/picture_box.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "window_titles.h"
 
-using zd::TAboutBox;
+using zd::AboutBox;
 using zd::testing::action;
 using zd::testing::FakeLauncher;
 using zd::testing::FakeSystemInfo;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 
 namespace {
 
@@ -33,7 +33,7 @@ struct AboutBoxFixture {
     AboutBoxFixture() {
         system_info.memory =
             zd::MemoryStatus{600 * kKilobyte, 400 * kKilobyte, 400 * kKilobyte, 174 * kKilobyte};
-        box.Set_About_Box_Texts();
+        box.fill_texts();
     }
 
     // Shows the box as the user gets it: active, with the keyboard focus inside.
@@ -51,20 +51,20 @@ struct AboutBoxFixture {
 
     FakeLauncher launcher;
     FakeSystemInfo system_info;
-    TAboutBox box{nullptr, {launcher, system_info, "plet"}};
+    AboutBox box{nullptr, {launcher, system_info, "plet"}};
 };
 
-bool everything_ticks(TAboutBox& box) {
+bool everything_ticks(AboutBox& box) {
     return box.Quote_Change_Timer.isActive() && box.Free_Resources_Timer.isActive() &&
            box.Quorl_Logo_GIFImage->is_animating();
 }
 
-bool anything_ticks(TAboutBox& box) {
+bool anything_ticks(AboutBox& box) {
     return box.Quote_Change_Timer.isActive() || box.Free_Resources_Timer.isActive() ||
            box.Quorl_Logo_GIFImage->is_animating();
 }
 
-void verify_links_in_place(TAboutBox& box) {
+void verify_links_in_place(AboutBox& box) {
     QVERIFY(box.Email_Button->isHidden());
     QVERIFY(box.WEB_Button->isHidden());
     QCOMPARE(box.Email_Address_Label->text(), QStringLiteral("quorl@example.org"));
@@ -98,7 +98,7 @@ class AboutBoxTest : public QObject {
   private slots:
     void opening_shows_a_quotation_and_a_percentage_at_once() {
         AboutBoxFixture fixture;
-        TAboutBox& box = fixture.box;
+        AboutBox& box = fixture.box;
         QCOMPARE(box.Free_Resources_Label->text(), QStringLiteral("Free %"));
         QVERIFY(!anything_ticks(box));
 
@@ -115,7 +115,7 @@ class AboutBoxTest : public QObject {
     void the_box_is_fixed_and_has_no_title_bar_buttons() {
         AboutBoxFixture fixture;
         fixture.open();
-        TAboutBox& box = fixture.box;
+        AboutBox& box = fixture.box;
         QCOMPARE(box.size(), QSize(622, 411));
         QCOMPARE(box.minimumSize(), box.maximumSize());
         const Qt::WindowFlags flags = box.windowFlags();
@@ -140,7 +140,7 @@ class AboutBoxTest : public QObject {
         QFETCH(int, key);
         AboutBoxFixture fixture;
         fixture.open();
-        TAboutBox& box = fixture.box;
+        AboutBox& box = fixture.box;
         QVERIFY(everything_ticks(box));
 
         QTest::keyClick(fixture.focused(), static_cast<Qt::Key>(key));
@@ -152,7 +152,7 @@ class AboutBoxTest : public QObject {
     void escape_closes_whichever_control_has_the_focus() {
         AboutBoxFixture fixture;
         fixture.open();
-        TAboutBox& box = fixture.box;
+        AboutBox& box = fixture.box;
         QTest::keyClick(box.Main_GroupBox, Qt::Key_Escape);
         QVERIFY(!box.isVisible());
         QVERIFY(!anything_ticks(box));
@@ -160,7 +160,7 @@ class AboutBoxTest : public QObject {
 
     void clicking_ok_or_closing_the_window_stops_everything() {
         AboutBoxFixture fixture;
-        TAboutBox& box = fixture.box;
+        AboutBox& box = fixture.box;
         fixture.open();
         QTest::mouseClick(box.OKButton, Qt::LeftButton);
         QVERIFY(!box.isVisible());
@@ -184,7 +184,7 @@ class AboutBoxTest : public QObject {
 
     void reopening_restarts_everything_with_the_links_in_place() {
         AboutBoxFixture fixture;
-        TAboutBox& box = fixture.box;
+        AboutBox& box = fixture.box;
         fixture.open();
         QTest::keyClick(fixture.focused(), Qt::Key_Escape);
         QVERIFY(!anything_ticks(box));
@@ -206,7 +206,7 @@ class AboutBoxTest : public QObject {
 
     void ticks_refresh_the_figures() {
         AboutBoxFixture fixture;
-        TAboutBox& box = fixture.box;
+        AboutBox& box = fixture.box;
         fixture.open();
         fixture.system_info.memory.reset();
         QVERIFY(QMetaObject::invokeMethod(&box.Free_Resources_Timer, "timeout"));
@@ -278,7 +278,7 @@ class AboutBoxTest : public QObject {
 
     void empty_addresses_open_nothing() {
         AboutBoxFixture fixture;
-        TAboutBox& box = fixture.box;
+        AboutBox& box = fixture.box;
         box.WEB_Button->setText(QString());
         box.Donation_WEB_Address_Label.clear();
         fixture.open();
@@ -290,9 +290,9 @@ class AboutBoxTest : public QObject {
     }
 
     void the_help_menu_shows_the_box_filled_when_built() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         zd::MainWindow& form = fixture.start();
-        TAboutBox* box = &form.program_windows().about_box();
+        AboutBox* box = &form.program_windows().about_box();
         QCOMPARE(form.findChildren<QDialog*>(Qt::FindDirectChildrenOnly).value(0), box);
         QCOMPARE(box->parentWidget(), &form);
         QCOMPARE(box->windowTitle(), QString::fromLatin1(zd::testing::kAboutBoxTitle));

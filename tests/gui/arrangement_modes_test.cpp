@@ -10,20 +10,20 @@
 
 #include "core/arrangement_modes.h"
 #include "core/button_store.h"
-#include "gui/dialog_dont_show_again_form.h"
+#include "gui/dont_show_again_dialog.h"
 #include "gui/main_window.h"
 #include "gui/qt_text.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "mode_notice.h"
 
 using zd::ArrangementMode;
+using zd::DontShowAgainDialog;
 using zd::MainWindow;
 using zd::MessageButton;
-using zd::TDialog_Dont_Show_Again_Form;
 using zd::testing::action;
 using zd::testing::buttons;
 using zd::testing::ini;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::widget;
 
 namespace {
@@ -39,16 +39,16 @@ struct SeenNotice {
     QStringList lines;
 };
 
-void answer_notice(MainFormFixture& fixture, SeenNotice& seen, bool dont_show_again) {
+void answer_notice(MainWindowFixture& fixture, SeenNotice& seen, bool dont_show_again) {
     fixture.modal_ui.dialogs.push_back([&seen, dont_show_again](QDialog& dialog) {
-        auto& notice = dynamic_cast<TDialog_Dont_Show_Again_Form&>(dialog);
+        auto& notice = dynamic_cast<DontShowAgainDialog&>(dialog);
         seen = {notice.windowTitle(), notice.lines()};
         notice.Dont_Show_This_Again_CheckBox->setChecked(dont_show_again);
         return int(QDialog::Accepted);
     });
 }
 
-void answer_notice(MainFormFixture& fixture, bool dont_show_again = false) {
+void answer_notice(MainWindowFixture& fixture, bool dont_show_again = false) {
     zd::testing::answer_mode_notice(fixture.modal_ui, dont_show_again);
 }
 
@@ -104,7 +104,7 @@ class ArrangementModesTest : public QObject {
     }
     void a_mode_strikes_out_and_gives_back_the_kept_font() {
         QFETCH(ArrangementMode, mode);
-        MainFormFixture fixture(kUserFont);
+        MainWindowFixture fixture(kUserFont);
         MainWindow& form = fixture.start();
         const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         QVERIFY(user.font.bold());
@@ -144,7 +144,7 @@ class ArrangementModesTest : public QObject {
         QFETCH(ArrangementMode, on);
         QFETCH(ArrangementMode, chosen);
         QFETCH(MessageButton, answer);
-        MainFormFixture fixture(kUserFont);
+        MainWindowFixture fixture(kUserFont);
         MainWindow& form = fixture.start();
         const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         answer_notice(fixture);
@@ -182,7 +182,7 @@ class ArrangementModesTest : public QObject {
     }
     void the_notice_stays_away_once_declined_also_after_a_restart() {
         QFETCH(ArrangementMode, mode);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         answer_notice(fixture, false);
         choose(form, mode);
@@ -211,7 +211,7 @@ class ArrangementModesTest : public QObject {
     }
     void a_colour_chosen_during_a_mode_gives_way_to_the_kept_one() {
         QFETCH(ArrangementMode, mode);
-        MainFormFixture fixture(kUserFont);
+        MainWindowFixture fixture(kUserFont);
         MainWindow& form = fixture.start();
         const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         answer_notice(fixture);
@@ -232,7 +232,7 @@ class ArrangementModesTest : public QObject {
     }
     void closing_during_a_mode_saves_the_kept_font() {
         QFETCH(ArrangementMode, mode);
-        MainFormFixture fixture(kUserFont);
+        MainWindowFixture fixture(kUserFont);
         MainWindow& form = fixture.start();
         answer_notice(fixture);
         choose(form, mode);
@@ -247,7 +247,7 @@ class ArrangementModesTest : public QObject {
     // Paging, another view and a resize leave the mode as it is: the mark, the struck-out
     // buttons, and a new page's buttons erasable at once.
     void the_mode_outlasts_paging_views_and_resizing() {
-        MainFormFixture fixture(ini({"Button18_Caption=Eighteen"}));
+        MainWindowFixture fixture(ini({"Button18_Caption=Eighteen"}));
         fixture.dir.write("KQ18.mem", "text");
         MainWindow& form = fixture.start();
         answer_notice(fixture);
@@ -276,7 +276,7 @@ class ArrangementModesTest : public QObject {
     void any_press_erases_in_erase_mode() {
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, had_a_file);
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=2", "Button17_Caption=Two"}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=2", "Button17_Caption=Two"}));
         if (had_a_file) {
             fixture.dir.write("KQ17.mem", "some text");
         }

@@ -10,28 +10,28 @@
 #include <filesystem>
 
 #include "core/button_store.h"
-#include "gui/dialog_dont_show_again_form.h"
+#include "gui/dont_show_again_dialog.h"
 #include "gui/main_window.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "mode_notice.h"
 
 using zd::MainWindow;
 using zd::testing::action;
 using zd::testing::ini;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::widget;
 
 namespace {
 
 // Starts the program and turns drag-and-move mode on, its notice suppressed for good.
-MainWindow& start_dragging(MainFormFixture& fixture) {
+MainWindow& start_dragging(MainWindowFixture& fixture) {
     MainWindow& form = fixture.start();
     zd::testing::answer_mode_notice(fixture.modal_ui, true);
     action(form, "Button_DragMove_Mode_Option")->trigger();
     return form;
 }
 
-bool settings_hold(const MainFormFixture& fixture, std::string_view line) {
+bool settings_hold(const MainWindowFixture& fixture, std::string_view line) {
     return fixture.settings_file().find(std::string(line) + "\r\n") != std::string::npos;
 }
 
@@ -42,7 +42,7 @@ class ButtonDragTest : public QObject {
 
   private slots:
     void dropping_slot_3_on_an_empty_slot_7() {
-        MainFormFixture fixture(ini({"View_15_Buttons_Option=1", "Button3_Caption=Three"}));
+        MainWindowFixture fixture(ini({"View_15_Buttons_Option=1", "Button3_Caption=Three"}));
         fixture.dir.write("KQ3.mem", "three");
         MainWindow& form = start_dragging(fixture);
         emit form.grid().exchange_requested(3, 7);
@@ -57,7 +57,7 @@ class ButtonDragTest : public QObject {
     }
 
     void four_columns_from_group_2_exchange_slots_16_and_31() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1", "Button_Group_SpinEdit=2",
                  "Button16_Caption=Sixteen", "Button31_Caption=Thirty-one"}));
         fixture.dir.write("KQ16.mem", "sixteen");
@@ -75,7 +75,7 @@ class ButtonDragTest : public QObject {
     }
 
     void dropping_on_itself_writes_its_key_only() {
-        MainFormFixture fixture(ini({"View_15_Buttons_Option=1"}));
+        MainWindowFixture fixture(ini({"View_15_Buttons_Option=1"}));
         fixture.dir.write("KQ4.mem", "four");
         MainWindow& form = start_dragging(fixture);
         // A caption only on screen: a text saved without a name shows "<No Name>". The key
@@ -91,7 +91,7 @@ class ButtonDragTest : public QObject {
     // slot 2 empty, exchanges slots 1 and 2. A used to write the captions it showed, so B's
     // caption was lost and its text sat under a blank button.
     void a_stale_grid_never_blanks_a_caption() {
-        MainFormFixture fixture(ini({"View_15_Buttons_Option=1", "Button1_Caption=One"}));
+        MainWindowFixture fixture(ini({"View_15_Buttons_Option=1", "Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "one");
         MainWindow& form = start_dragging(fixture);
         QCOMPARE(form.grid().caption(2), QString());
@@ -110,7 +110,7 @@ class ButtonDragTest : public QObject {
     }
 
     void a_leftover_temporary_file_is_kept_and_the_exchange_still_happens() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"View_15_Buttons_Option=1", "Button1_Caption=One", "Button2_Caption=Two"}));
         fixture.dir.write("KQ1.mem", "one");
         fixture.dir.write("KQ2.mem", "two");
@@ -124,7 +124,7 @@ class ButtonDragTest : public QObject {
     }
 
     void a_failed_exchange_is_shown_and_changes_nothing() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"View_15_Buttons_Option=1", "Button1_Caption=One", "Button2_Caption=Two"}));
         fixture.dir.write("KQ1.mem", "one");
         fixture.dir.write("KQ2.mem", "two");
@@ -144,7 +144,7 @@ class ButtonDragTest : public QObject {
     }
 
     void only_grid_buttons_are_accepted() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = start_dragging(fixture);
         QCOMPARE(form.grid().index_of(form.grid().button(60)), 60);
         QCOMPARE(form.grid().index_of(widget<QLineEdit>(form, "Button_Group_Name_Edit")), 0);
@@ -164,7 +164,7 @@ class ButtonDragTest : public QObject {
     }
 
     void a_drop_from_elsewhere_is_refused() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = start_dragging(fixture);
         QMimeData mime;
         mime.setData(QStringLiteral("application/x-zadudeded-grid-button"), "BitBtn1");
@@ -174,7 +174,7 @@ class ButtonDragTest : public QObject {
     }
 
     void a_left_press_in_drag_mode_neither_copies_nor_opens_the_set_up() {
-        MainFormFixture fixture(ini({"View_15_Buttons_Option=1", "Button1_Caption=One"}));
+        MainWindowFixture fixture(ini({"View_15_Buttons_Option=1", "Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "one");
         MainWindow& form = start_dragging(fixture);
         QApplication::clipboard()->setText(QStringLiteral("untouched"));

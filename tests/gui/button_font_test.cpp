@@ -7,17 +7,17 @@
 #include <QTest>
 
 #include "core/arrangement_modes.h"
-#include "gui/dialog_dont_show_again_form.h"
+#include "gui/dont_show_again_dialog.h"
 #include "gui/font_chooser.h"
 #include "gui/main_window.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "mode_notice.h"
 
 using zd::ArrangementMode;
 using zd::MainWindow;
 using zd::MessageButton;
 using zd::testing::action;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::widget;
 
 namespace {
@@ -26,7 +26,7 @@ const std::string kUserFont =
     "[plet]\r\nFont.Color=32768\r\nFont.Name=Serif\r\nFont.Size=11\r\nFont.fsBold=1\r\n";
 
 // Enters `mode` by its menu item, its notice answered and not to be shown again.
-void enter_quietly(MainFormFixture& fixture, ArrangementMode mode) {
+void enter_quietly(MainWindowFixture& fixture, ArrangementMode mode) {
     MainWindow& form = fixture.form();
     zd::testing::answer_mode_notice(fixture.modal_ui, true);
     (mode == ArrangementMode::DragMove ? action(form, "Button_DragMove_Mode_Option")
@@ -55,7 +55,7 @@ class ButtonFontTest : public QObject {
 
   private slots:
     void a_chosen_font_goes_to_the_grid_and_is_kept() {
-        MainFormFixture fixture(kUserFont);
+        MainWindowFixture fixture(kUserFont);
         MainWindow& form = fixture.start();
         const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         fixture.modal_ui.fonts.push_back(chosen_font());
@@ -76,7 +76,7 @@ class ButtonFontTest : public QObject {
     }
 
     void a_cancelled_chooser_changes_nothing() {
-        MainFormFixture fixture(kUserFont);
+        MainWindowFixture fixture(kUserFont);
         MainWindow& form = fixture.start();
         const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         const auto snapshot = form.sizing().snapshot();
@@ -97,7 +97,7 @@ class ButtonFontTest : public QObject {
     void the_font_command_first_asks_to_leave_a_mode() {
         QFETCH(ArrangementMode, mode);
         QFETCH(MessageButton, answer);
-        MainFormFixture fixture(kUserFont);
+        MainWindowFixture fixture(kUserFont);
         MainWindow& form = fixture.start();
         const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         enter_quietly(fixture, mode);
@@ -128,7 +128,7 @@ class ButtonFontTest : public QObject {
     }
 
     void the_colour_command_colours_the_grid_and_its_names() {
-        MainFormFixture fixture(kUserFont);
+        MainWindowFixture fixture(kUserFont);
         MainWindow& form = fixture.start();
         const zd::GridFont user = zd::grid_font_of(*form.grid().button(1));
         action(form, "Change_Button_Font_Colour_Option")->trigger();

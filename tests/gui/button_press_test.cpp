@@ -8,17 +8,17 @@
 #include <QWindow>
 
 #include "core/file_helpers.h"
-#include "gui/button_setup_form.h"
+#include "gui/button_setup_dialog.h"
 #include "gui/qt_text.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "platform_break.h"
 
+using zd::ButtonSetupDialog;
 using zd::MainWindow;
-using zd::TButton_Setup_Form;
 using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::kPlatformBreak;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::widget;
 
 namespace {
@@ -40,7 +40,7 @@ struct SeenDialog {
 // A dialog script that records what the dialog showed and cancels it.
 zd::testing::ScriptedModalUi::DialogScript record_and_cancel(std::vector<SeenDialog>& seen) {
     return [&seen](QDialog& dialog) {
-        auto& setup = dynamic_cast<TButton_Setup_Form&>(dialog);
+        auto& setup = dynamic_cast<ButtonSetupDialog&>(dialog);
         seen.push_back({setup.Button_Label_Edit->text(), setup.text()});
         return int(QDialog::Rejected);
     };
@@ -97,7 +97,7 @@ class ButtonPressTest : public QObject {
     void left_press_copies_the_slots_text() {
         QFETCH(QByteArray, file);
         QFETCH(QString, clipboard);
-        MainFormFixture fixture(ini({"Button1_Caption=Snippet"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=Snippet"}));
         fixture.dir.write("KQ1.mem", file.toStdString());
         MainWindow& form = fixture.start();
         set_clipboard_text(QStringLiteral("before"));
@@ -110,7 +110,7 @@ class ButtonPressTest : public QObject {
     }
 
     void the_slot_depends_on_the_first_visible_group() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"Button_Group_SpinEdit=2", "Button18_Caption=Eighteen", "Button3_Caption=Three"}));
         fixture.dir.write("KQ3.mem", "slot three");
         fixture.dir.write("KQ18.mem", "slot eighteen");
@@ -120,7 +120,7 @@ class ButtonPressTest : public QObject {
     }
 
     void the_copy_acts_on_the_press_not_the_release() {
-        MainFormFixture fixture(ini({"Button1_Caption=Snippet"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=Snippet"}));
         fixture.dir.write("KQ1.mem", "pressed");
         MainWindow& form = fixture.start();
         set_clipboard_text(QStringLiteral("before"));
@@ -145,7 +145,7 @@ class ButtonPressTest : public QObject {
     void a_press_ended_elsewhere_leaves_the_button_up() {
         QFETCH(Qt::MouseButton, button);
         QFETCH(QString, setting);
-        MainFormFixture fixture(ini({"Button1_Caption=Snippet", setting.toStdString()}));
+        MainWindowFixture fixture(ini({"Button1_Caption=Snippet", setting.toStdString()}));
         fixture.dir.write("KQ1.mem", "text");
         MainWindow& form = fixture.start();
         const QPoint at = form.grid().button(1)->mapTo(&form, QPoint(5, 5));
@@ -170,7 +170,7 @@ class ButtonPressTest : public QObject {
     }
     void no_text_leaves_the_clipboard_and_still_minimises() {
         QFETCH(bool, file_exists);
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"Button1_Caption=Empty", "AutoMinimise_after_ButtonPress_Option=1"}));
         if (file_exists) {
             fixture.dir.write("KQ1.mem", "");
@@ -184,7 +184,7 @@ class ButtonPressTest : public QObject {
     }
 
     void a_copy_minimises_only_with_auto_minimise() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"Button1_Caption=Snippet", "AutoMinimise_after_ButtonPress_Option=1"}));
         fixture.dir.write("KQ1.mem", "text");
         MainWindow& form = fixture.start();
@@ -194,7 +194,7 @@ class ButtonPressTest : public QObject {
     }
 
     void a_button_without_text_does_not_copy_the_previous_one_again() {
-        MainFormFixture fixture(ini({"Button1_Caption=A", "Button2_Caption=B"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=A", "Button2_Caption=B"}));
         fixture.dir.write("KQ1.mem", "text of A");
         MainWindow& form = fixture.start();
         QTest::mousePress(form.grid().button(1), Qt::LeftButton);
@@ -205,7 +205,7 @@ class ButtonPressTest : public QObject {
     }
 
     void an_unreadable_file_is_reported_and_changes_nothing() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"Button1_Caption=Broken", "AutoMinimise_after_ButtonPress_Option=1"}));
         std::filesystem::create_directory(fixture.dir / "KQ1.mem");
         MainWindow& form = fixture.start();
@@ -219,7 +219,7 @@ class ButtonPressTest : public QObject {
     }
 
     void a_left_press_on_an_undefined_button_opens_its_set_up() {
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=2", "Button17_Caption="}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=2", "Button17_Caption="}));
         fixture.dir.write("KQ17.mem", "text without a name");
         MainWindow& form = fixture.start();
         set_clipboard_text(QStringLiteral("kept"));
@@ -244,7 +244,7 @@ class ButtonPressTest : public QObject {
     void right_and_middle_presses_open_the_set_up_without_copying() {
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, dragging);
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"Button5_Caption=Five", "Dont_Show_Button_Drag_Message_CheckBox=1"}));
         fixture.dir.write("KQ5.mem", "line 1\nline 2");
         MainWindow& form = fixture.start();
@@ -268,7 +268,7 @@ class ButtonPressTest : public QObject {
     }
 
     void a_double_click_runs_the_path_twice() {
-        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=One"}));
         MainWindow& form = fixture.start();
         std::vector<SeenDialog> seen;
         fixture.modal_ui.dialogs.push_back(record_and_cancel(seen));
@@ -281,7 +281,7 @@ class ButtonPressTest : public QObject {
     }
 
     void space_and_enter_on_a_focused_button_do_nothing() {
-        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "text");
         MainWindow& form = fixture.start();
         QApplication::setActiveWindow(&form);
@@ -312,8 +312,8 @@ class ButtonPressTest : public QObject {
     void in_erase_mode_every_press_erases() {
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, file_exists);
-        MainFormFixture fixture(ini({"Button2_Caption=Two", "Button3_Caption=Three",
-                                     "Dont_Show_Button_Delete_Message_CheckBox=1"}));
+        MainWindowFixture fixture(ini({"Button2_Caption=Two", "Button3_Caption=Three",
+                                       "Dont_Show_Button_Delete_Message_CheckBox=1"}));
         if (file_exists) {
             fixture.dir.write("KQ2.mem", "text of two");
         }
@@ -337,7 +337,7 @@ class ButtonPressTest : public QObject {
     }
 
     void a_press_on_another_control_does_nothing() {
-        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "text");
         MainWindow& form = fixture.start();
         set_clipboard_text(QStringLiteral("kept"));

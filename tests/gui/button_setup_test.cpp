@@ -15,29 +15,29 @@
 
 #include "core/button_store.h"
 #include "core/file_helpers.h"
-#include "gui/button_setup_form.h"
+#include "gui/button_setup_dialog.h"
 #include "gui/qt_text.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "platform_break.h"
 
+using zd::ButtonSetupDialog;
 using zd::MainWindow;
-using zd::TButton_Setup_Form;
 using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::kPlatformBreak;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using DialogScript = zd::testing::ScriptedModalUi::DialogScript;
 
 namespace {
 
-TButton_Setup_Form& setup_of(QDialog& dialog) {
-    return dynamic_cast<TButton_Setup_Form&>(dialog);
+ButtonSetupDialog& setup_of(QDialog& dialog) {
+    return dynamic_cast<ButtonSetupDialog&>(dialog);
 }
 
 // A dialog script: the user types a name and a text (CR LF breaks) and closes with `result`.
 DialogScript type_and_close(QString name, std::string text, int result) {
     return [name, text, result](QDialog& dialog) {
-        TButton_Setup_Form& setup = setup_of(dialog);
+        ButtonSetupDialog& setup = setup_of(dialog);
         setup.Button_Label_Edit->setText(name);
         setup.set_text(text);
         return result;
@@ -66,7 +66,7 @@ std::string key_line(int slot, std::string_view value) {
     return zd::caption_key(slot) + "=" + std::string(value) + "\r\n";
 }
 
-bool settings_hold(const MainFormFixture& fixture, int slot, std::string_view value) {
+bool settings_hold(const MainWindowFixture& fixture, int slot, std::string_view value) {
     return fixture.settings_text().find(key_line(slot, value)) != std::string::npos;
 }
 
@@ -92,7 +92,7 @@ class ButtonSetupTest : public QObject {
   private slots:
     void cancel_changes_nothing() {
         const std::string settings = ini({"Button1_Caption=One"});
-        MainFormFixture fixture(settings);
+        MainWindowFixture fixture(settings);
         fixture.dir.write("KQ1.mem", "old text");
         MainWindow& form = fixture.start();
         const std::string settings_before = fixture.settings_file();
@@ -133,7 +133,7 @@ class ButtonSetupTest : public QObject {
         QFETCH(QString, caption);
         QFETCH(QByteArray, stored_name);
         QFETCH(QByteArray, file);
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=3", "Button32_Caption=Old"}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=3", "Button32_Caption=Old"}));
         fixture.dir.write("KQ32.mem", "old text");
         MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(
@@ -148,7 +148,7 @@ class ButtonSetupTest : public QObject {
     }
 
     void a_long_name_is_shown_as_it_is_stored() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         const QString face = QString::fromUcs4(U"\U0001F600");
         fixture.modal_ui.dialogs.push_back(
@@ -163,7 +163,7 @@ class ButtonSetupTest : public QObject {
     }
 
     void a_text_without_a_name_is_copied_until_the_grid_is_refreshed() {
-        MainFormFixture fixture(ini({"View_15_Buttons_Option=1"}));
+        MainWindowFixture fixture(ini({"View_15_Buttons_Option=1"}));
         MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(
             type_and_close("", "nameless\r\n", int(QDialog::Accepted)));
@@ -184,7 +184,7 @@ class ButtonSetupTest : public QObject {
     }
 
     void the_dialog_starts_empty_for_an_undefined_slot() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(type_and_close("Left over", "left over", 0));
         right_press(form, 1);
@@ -197,7 +197,7 @@ class ButtonSetupTest : public QObject {
     }
 
     void a_windows_1252_text_round_trips() {
-        MainFormFixture fixture(ini({"Button1_Caption=Caf\xE9"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=Caf\xE9"}));
         // A non-breaking space too, which a plain-text view of the box would lose.
         const std::string bytes = "caf\xE9\xA0\r\nend\r\n";
         fixture.dir.write("KQ1.mem", bytes);
@@ -215,14 +215,14 @@ class ButtonSetupTest : public QObject {
     }
 
     void load_from_file_replaces_the_text() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         fixture.dir.write("notes.txt", "first\nsecond\nthird");
         MainWindow& form = fixture.start();
         fixture.modal_ui.files.push_back(zd::to_qstring((fixture.dir / "notes.txt").string()));
         int blocks = 0;
         QString name_after;
         fixture.modal_ui.dialogs.push_back([&blocks, &name_after](QDialog& dialog) {
-            TButton_Setup_Form& setup = setup_of(dialog);
+            ButtonSetupDialog& setup = setup_of(dialog);
             setup.Button_Label_Edit->setText(QStringLiteral("Notes"));
             setup.Button_Lines_Memo->setPlainText(QStringLiteral("replaced"));
             setup.Load_From_File_BitBtn->click();
@@ -250,7 +250,7 @@ class ButtonSetupTest : public QObject {
     void load_from_file_keeps_the_text_when_it_cannot_load() {
         QFETCH(bool, chosen);
         QFETCH(QString, error);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         std::filesystem::create_directory(fixture.dir / "folder.txt");
         MainWindow& form = fixture.start();
         const auto path = fixture.dir / error.toStdString();
@@ -259,7 +259,7 @@ class ButtonSetupTest : public QObject {
         }
         std::string text_after;
         fixture.modal_ui.dialogs.push_back([&text_after](QDialog& dialog) {
-            TButton_Setup_Form& setup = setup_of(dialog);
+            ButtonSetupDialog& setup = setup_of(dialog);
             setup.set_text("typed\r\ntext");
             setup.Load_From_File_BitBtn->click();
             text_after = setup.text();
@@ -291,12 +291,12 @@ class ButtonSetupTest : public QObject {
         QFETCH(int, selection_end);
         QFETCH(QString, clipboard);
         QFETCH(QByteArray, result);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QApplication::clipboard()->setText(clipboard);
         std::string text_after;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
-            TButton_Setup_Form& setup = setup_of(dialog);
+            ButtonSetupDialog& setup = setup_of(dialog);
             setup.set_text("abc");
             QTextCursor cursor = setup.Button_Lines_Memo->textCursor();
             cursor.setPosition(selection_start);
@@ -320,12 +320,12 @@ class ButtonSetupTest : public QObject {
     }
     void clipboard_tools_without_text_say_so() {
         QFETCH(bool, replace_all);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         set_clipboard_picture();
         std::string text_after;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
-            TButton_Setup_Form& setup = setup_of(dialog);
+            ButtonSetupDialog& setup = setup_of(dialog);
             setup.set_text("kept");
             (replace_all ? setup.Erase_Copy_From_Clipboard_BitBtn
                          : setup.Copy_From_Clipboard_BitBtn)
@@ -345,7 +345,7 @@ class ButtonSetupTest : public QObject {
     }
 
     void reset_empties_both_fields() {
-        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "text");
         MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back([](QDialog& dialog) {
@@ -373,7 +373,7 @@ class ButtonSetupTest : public QObject {
 
     void a_special_definition_file_is_reported_and_the_dialog_opens_empty() {
         QFETCH(bool, directory);
-        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=One"}));
         const auto file = fixture.dir / "KQ1.mem";
         if (directory) {
             std::filesystem::create_directory(file);
@@ -413,7 +413,7 @@ class ButtonSetupTest : public QObject {
     }
 
     void a_failed_definition_write_keeps_what_the_user_typed() {
-        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=One"}));
         MainWindow& form = fixture.start();
         const std::string settings_before = fixture.settings_file();
         fixture.modal_ui.dialogs.push_back(
@@ -432,7 +432,7 @@ class ButtonSetupTest : public QObject {
     }
 
     void a_failed_settings_write_keeps_the_written_text_and_offers_a_retry() {
-        MainFormFixture fixture(ini({"Button1_Caption=One"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=One"}));
         fixture.dir.write("KQ1.mem", "old text");
         MainWindow& form = fixture.start();
         std::filesystem::remove(fixture.dir / "plet.ini");
@@ -452,7 +452,7 @@ class ButtonSetupTest : public QObject {
     }
 
     void a_retry_after_a_failure_stores_the_definition() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         const auto file = fixture.dir / "KQ1.mem";
         fixture.modal_ui.dialogs.push_back(block_the_file_and_type(file, "Typed", "typed text"));
@@ -468,7 +468,7 @@ class ButtonSetupTest : public QObject {
     }
 
     void a_failed_erase_is_reported_and_keeps_the_caption() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"Button1_Caption=One", "Dont_Show_Button_Delete_Message_CheckBox=1"}));
         std::filesystem::create_directories(fixture.dir / "KQ1.mem" / "inside");
         MainWindow& form = fixture.start();

@@ -9,7 +9,7 @@
 
 #include "gui/global_hotkey_dialog.h"
 #include "gui/native_key_events.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 
 using zd::GlobalHotkeyDialog;
 using zd::HotkeyChord;
@@ -17,7 +17,7 @@ using zd::MainWindow;
 using zd::MessageKind;
 using zd::testing::action;
 using zd::testing::ini;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::ScriptedModalUi;
 
 namespace {
@@ -35,13 +35,13 @@ ScriptedModalUi::DialogScript choose(const QString& keys,
     };
 }
 
-std::string held_name(const MainFormFixture& fixture) {
+std::string held_name(const MainWindowFixture& fixture) {
     return fixture.global_hotkey.held
                ? zd::testing::FakeGlobalHotkey::name_of(*fixture.global_hotkey.held)
                : std::string();
 }
 
-void press_global_hotkey(MainFormFixture& fixture, MainWindow& form) {
+void press_global_hotkey(MainWindowFixture& fixture, MainWindow& form) {
     auto* events = form.findChild<zd::NativeKeyEvents*>();
     QVERIFY(events != nullptr);
     QVERIFY(events->nativeEventFilter("test", &fixture.global_hotkey.press_message, nullptr));
@@ -59,7 +59,7 @@ class DesktopKeysTest : public QObject {
   private slots:
     // File and Text keep their places; the Tools menu sits between Text and Help.
     void tools_menu_sits_between_text_and_help_with_its_items() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QStringList titles;
         for (QAction* entry : form.menuBar()->actions()) {
@@ -80,7 +80,7 @@ class DesktopKeysTest : public QObject {
     }
 
     void settings_are_off_by_default_and_written_at_close() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QVERIFY(!fixture.global_hotkey.held);
         QVERIFY(!action(form, "Paste_After_Button_Press_Option")->isChecked());
@@ -124,7 +124,7 @@ class DesktopKeysTest : public QObject {
         QFETCH(bool, shift_insert);
         const std::string hotkey_line = "Global_Hotkey=" + hotkey.toStdString();
         const std::string keystroke_line = "Paste_Keystroke=" + keystroke.toStdString();
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({hotkey_line, "Paste_After_Button_Press_Option=1", keystroke_line}));
         MainWindow& form = fixture.start();
         QCOMPARE(QString::fromStdString(held_name(fixture)), held);
@@ -175,7 +175,7 @@ class DesktopKeysTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, button);
         QFETCH(QString, kept);
-        MainFormFixture fixture(ini({"Global_Hotkey=" + stored.toStdString()}));
+        MainWindowFixture fixture(ini({"Global_Hotkey=" + stored.toStdString()}));
         MainWindow& form = fixture.start();
         QString shown;
         bool held_while_open = true;
@@ -224,7 +224,7 @@ class DesktopKeysTest : public QObject {
     void a_refused_key_is_reported_and_the_old_one_kept() {
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        MainFormFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
+        MainWindowFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
         fixture.global_hotkey.taken_by_others.insert("Ctrl+Alt+T");
         MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(choose(typed));
@@ -238,7 +238,7 @@ class DesktopKeysTest : public QObject {
     }
 
     void without_global_keys_the_command_says_so_instead_of_asking() {
-        MainFormFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
+        MainWindowFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
         fixture.global_hotkey.session_offers_keys = false;
         MainWindow& form = fixture.start();
         fixture.modal_ui.dialogs.push_back(choose("Ctrl+Alt+Q"));
@@ -250,7 +250,7 @@ class DesktopKeysTest : public QObject {
     }
 
     void the_hotkey_restores_a_minimised_window_and_minimises_an_active_one() {
-        MainFormFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
+        MainWindowFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
         MainWindow& form = fixture.start();
         form.setWindowState(form.windowState() | Qt::WindowMinimized);
         QTRY_VERIFY(form.isMinimized());
@@ -262,7 +262,7 @@ class DesktopKeysTest : public QObject {
     }
 
     void other_native_events_pass_through() {
-        MainFormFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
+        MainWindowFixture fixture(ini({"Global_Hotkey=Ctrl+Alt+Z"}));
         MainWindow& form = fixture.start();
         int other = 0;
         QVERIFY(
@@ -285,8 +285,9 @@ class DesktopKeysTest : public QObject {
     void a_press_with_paste_on_minimises_and_pastes_into_the_previous_window() {
         QFETCH(QString, keystroke);
         QFETCH(QString, chord);
-        MainFormFixture fixture(ini({"Button1_Caption=Snippet", "Paste_After_Button_Press_Option=1",
-                                     "Paste_Keystroke=" + keystroke.toStdString()}));
+        MainWindowFixture fixture(
+            ini({"Button1_Caption=Snippet", "Paste_After_Button_Press_Option=1",
+                 "Paste_Keystroke=" + keystroke.toStdString()}));
         fixture.dir.write("KQ1.mem", "pasted text");
         MainWindow& form = fixture.start();
         QTest::mousePress(form.grid().button(1), Qt::LeftButton);
@@ -326,7 +327,7 @@ class DesktopKeysTest : public QObject {
         QFETCH(bool, window_gone);
         QFETCH(bool, session_allows);
         QFETCH(bool, minimised);
-        MainFormFixture fixture(ini(
+        MainWindowFixture fixture(ini(
             {"Button1_Caption=Snippet",
              paste_on ? "Paste_After_Button_Press_Option=1" : "Paste_After_Button_Press_Option=0",
              auto_minimise ? "AutoMinimise_after_ButtonPress_Option=1"
@@ -347,7 +348,7 @@ class DesktopKeysTest : public QObject {
     }
 
     void turning_paste_on_where_the_session_forbids_it_says_so() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         fixture.foreign_window_paste.session_allows = false;
         MainWindow& form = fixture.start();
         action(form, "Paste_After_Button_Press_Option")->trigger();
@@ -360,7 +361,7 @@ class DesktopKeysTest : public QObject {
     }
 
     void the_keystroke_items_are_exclusive() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         for (int round = 0; round < 2; ++round) {
             action(form, "Paste_Keystroke_Shift_Insert_Option")->trigger();

@@ -9,17 +9,17 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "gui/find_snippet_form.h"
-#include "main_form_fixture.h"
+#include "gui/find_snippet_dialog.h"
+#include "main_window_fixture.h"
 #include "platform_break.h"
 #include "setup_tools.h"
 
+using zd::FindSnippetDialog;
 using zd::MainWindow;
-using zd::TFind_Snippet_Form;
 using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::kPlatformBreak;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::ScriptedModalUi;
 
 namespace {
@@ -37,9 +37,9 @@ struct Seen {
 
 // The user's side of one run: waits for the index, types `query`, looks, then does `act`.
 ScriptedModalUi::DialogScript find(const QString& query,
-                                   std::function<void(TFind_Snippet_Form&)> act, Seen& seen) {
+                                   std::function<void(FindSnippetDialog&)> act, Seen& seen) {
     return [query, act = std::move(act), &seen](QDialog& shown) {
-        auto& dialog = dynamic_cast<TFind_Snippet_Form&>(shown);
+        auto& dialog = dynamic_cast<FindSnippetDialog&>(shown);
         dialog.show();
         seen.indexed = QTest::qWaitFor(
             [&dialog] {
@@ -68,15 +68,15 @@ ScriptedModalUi::DialogScript find(const QString& query,
     };
 }
 
-void press_enter(TFind_Snippet_Form& dialog) {
+void press_enter(FindSnippetDialog& dialog) {
     QTest::keyClick(dialog.Find_Snippet_Edit, Qt::Key_Return);
 }
 
-void press_escape(TFind_Snippet_Form& dialog) {
+void press_escape(FindSnippetDialog& dialog) {
     QTest::keyClick(dialog.Find_Snippet_Edit, Qt::Key_Escape);
 }
 
-void double_click_row(TFind_Snippet_Form& dialog, int row) {
+void double_click_row(FindSnippetDialog& dialog, int row) {
     QTreeWidget* list = dialog.Find_Snippet_List;
     const QRect place = list->visualItemRect(list->topLevelItem(row));
     // As a mouse delivers it: the first click, then the double-click.
@@ -95,7 +95,7 @@ std::string store_settings(std::initializer_list<std::string_view> more = {}) {
     return settings;
 }
 
-void write_store_texts(const MainFormFixture& fixture) {
+void write_store_texts(const MainWindowFixture& fixture) {
     fixture.dir.write("KQ1.mem", "Dear Sir,\r\nThank you for your letter.");
     fixture.dir.write("KQ17.mem", "Rue de la Paix 5\r\nParis");
     fixture.dir.write("KQ40.mem", "Your invoice is OVERDUE.\r\nPay now.");
@@ -114,7 +114,7 @@ class FindSnippetTest : public QObject {
 
   private slots:
     void tools_menu_sits_between_text_and_help_with_find_first() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QStringList menus;
         for (const QAction* menu : form.menuBar()->actions()) {
@@ -149,7 +149,7 @@ class FindSnippetTest : public QObject {
     void the_list_holds_the_slots_with_every_word() {
         QFETCH(QString, query);
         QFETCH(QList<int>, slots_listed);
-        MainFormFixture fixture(store_settings());
+        MainWindowFixture fixture(store_settings());
         write_store_texts(fixture);
         MainWindow& form = fixture.start();
         Seen seen;
@@ -166,7 +166,7 @@ class FindSnippetTest : public QObject {
     }
 
     void a_row_shows_group_name_caption_and_first_line() {
-        MainFormFixture fixture(store_settings());
+        MainWindowFixture fixture(store_settings());
         write_store_texts(fixture);
         MainWindow& form = fixture.start();
         Seen address;
@@ -182,7 +182,7 @@ class FindSnippetTest : public QObject {
     }
 
     void enter_copies_as_a_left_press_does_and_shows_the_slot() {
-        MainFormFixture fixture(store_settings({"AutoMinimise_after_ButtonPress_Option=1"}));
+        MainWindowFixture fixture(store_settings({"AutoMinimise_after_ButtonPress_Option=1"}));
         write_store_texts(fixture);
         MainWindow& form = fixture.start();
         QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -203,13 +203,13 @@ class FindSnippetTest : public QObject {
     }
     void a_double_click_or_the_arrow_keys_choose_another_row() {
         QFETCH(bool, double_click);
-        MainFormFixture fixture(store_settings());
+        MainWindowFixture fixture(store_settings());
         write_store_texts(fixture);
         MainWindow& form = fixture.start();
         Seen seen;
         fixture.modal_ui.dialogs.push_back(find(
             "thank",
-            [double_click](TFind_Snippet_Form& dialog) {
+            [double_click](FindSnippetDialog& dialog) {
                 if (double_click) {
                     double_click_row(dialog, 1);
                 } else {
@@ -237,14 +237,14 @@ class FindSnippetTest : public QObject {
         QFETCH(QString, query);
         QFETCH(int, first_visible);
         QFETCH(int, index);
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             store_settings({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1"}));
         write_store_texts(fixture);
         MainWindow& form = fixture.start();
         QApplication::clipboard()->setText(QStringLiteral("before"));
         Seen seen;
         fixture.modal_ui.dialogs.push_back(find(
-            query, [](TFind_Snippet_Form& dialog) { dialog.Find_Snippet_Show_Button->click(); },
+            query, [](FindSnippetDialog& dialog) { dialog.Find_Snippet_Show_Button->click(); },
             seen));
         action(form, "Find_Snippet_Option")->trigger();
         QCOMPARE(form.model().first_group(), first_visible);
@@ -254,7 +254,7 @@ class FindSnippetTest : public QObject {
     }
 
     void closing_the_dialog_changes_nothing() {
-        MainFormFixture fixture(store_settings());
+        MainWindowFixture fixture(store_settings());
         write_store_texts(fixture);
         MainWindow& form = fixture.start();
         QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -262,8 +262,7 @@ class FindSnippetTest : public QObject {
         Seen by_close;
         fixture.modal_ui.dialogs.push_back(find("goodbye", press_escape, by_escape));
         fixture.modal_ui.dialogs.push_back(find(
-            "goodbye",
-            [](TFind_Snippet_Form& dialog) { dialog.Find_Snippet_Close_Button->click(); },
+            "goodbye", [](FindSnippetDialog& dialog) { dialog.Find_Snippet_Close_Button->click(); },
             by_close));
         action(form, "Find_Snippet_Option")->trigger();
         action(form, "Find_Snippet_Option")->trigger();
@@ -273,7 +272,7 @@ class FindSnippetTest : public QObject {
     }
 
     void a_later_find_sees_what_changed_meanwhile() {
-        MainFormFixture fixture(store_settings());
+        MainWindowFixture fixture(store_settings());
         write_store_texts(fixture);
         MainWindow& form = fixture.start();
         Seen first;

@@ -9,15 +9,15 @@
 
 #include "core/button_setup.h"
 #include "core/line_breaks.h"
-#include "gui/button_setup_form.h"
+#include "gui/button_setup_dialog.h"
 #include "gui/qt_text.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "setup_tools.h"
 
+using zd::ButtonSetupDialog;
 using zd::MainWindow;
-using zd::TButton_Setup_Form;
 using zd::testing::ini;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::setup_of;
 using zd::testing::use_setup_tool;
 
@@ -57,7 +57,7 @@ struct Presented {
     std::string text;
 };
 
-Presented presented_by(const TButton_Setup_Form& setup) {
+Presented presented_by(const ButtonSetupDialog& setup) {
     return {setup.Button_Lines_Memo->isReadOnly(), !setup.Large_Text_Label->isHidden(),
             setup.Copy_From_Clipboard_BitBtn->isEnabled(),
             zd::to_utf8(setup.Button_Lines_Memo->toPlainText()), setup.text()};
@@ -96,13 +96,13 @@ class LargeTextTest : public QObject {
     void a_text_beyond_a_megabyte_is_shown_in_part_and_stored_whole() {
         QFETCH(qsizetype, bytes);
         QFETCH(bool, kept);
-        MainFormFixture fixture(ini({"Button1_Caption=Big"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=Big"}));
         const std::string text = numbered_lines(static_cast<std::size_t>(bytes));
         // Lone LF breaks read as CR LF: what OK stores is the text as read, not as shown.
         fixture.dir.write("KQ1.mem", with_lf(text));
         MainWindow& form = fixture.start();
         Presented presented;
-        TButton_Setup_Form* setup = nullptr;
+        ButtonSetupDialog* setup = nullptr;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
             setup = &setup_of(dialog);
             presented = presented_by(*setup);
@@ -124,7 +124,7 @@ class LargeTextTest : public QObject {
     }
 
     void cancel_keeps_a_text_too_large_to_edit_as_it_was() {
-        MainFormFixture fixture(ini({"Button1_Caption=Big"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=Big"}));
         const std::string bytes = with_lf(numbered_lines(2 * kEditable));
         fixture.dir.write("KQ1.mem", bytes);
         MainWindow& form = fixture.start();
@@ -150,7 +150,7 @@ class LargeTextTest : public QObject {
     void a_tool_that_replaces_the_text_lets_the_box_edit_again() {
         QFETCH(QString, tool);
         QFETCH(QByteArray, text);
-        MainFormFixture fixture(ini({"Button1_Caption=Big"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=Big"}));
         fixture.dir.write("KQ1.mem", numbered_lines(2 * kEditable));
         fixture.dir.write("small.txt", "loaded");
         MainWindow& form = fixture.start();
@@ -158,7 +158,7 @@ class LargeTextTest : public QObject {
         fixture.modal_ui.files.push_back(zd::to_qstring((fixture.dir / "small.txt").string()));
         Presented presented;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
-            TButton_Setup_Form& setup = setup_of(dialog);
+            ButtonSetupDialog& setup = setup_of(dialog);
             use_setup_tool(setup, tool);
             presented = presented_by(setup);
             setup.Button_Label_Edit->setText(QStringLiteral("Small"));
@@ -180,7 +180,7 @@ class LargeTextTest : public QObject {
     void a_paste_or_a_file_too_large_to_edit_is_kept_whole() {
         QFETCH(QString, tool);
         QFETCH(bool, from_clipboard);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         const std::string large = numbered_lines(2 * kEditable);
         fixture.dir.write("large.txt", large);
         MainWindow& form = fixture.start();
@@ -194,7 +194,7 @@ class LargeTextTest : public QObject {
         const std::string expected = at_cursor ? "a" + large + "b" : large;
         Presented presented;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
-            TButton_Setup_Form& setup = setup_of(dialog);
+            ButtonSetupDialog& setup = setup_of(dialog);
             setup.set_text("ab");
             QTextCursor cursor = setup.Button_Lines_Memo->textCursor();
             cursor.setPosition(1);
@@ -213,7 +213,7 @@ class LargeTextTest : public QObject {
     void the_notice_fits_beside_its_label() {
         zd::testing::ScriptedPrompter prompter;
         zd::testing::ScriptedModalUi modal_ui;
-        TButton_Setup_Form form(nullptr, prompter, modal_ui);
+        ButtonSetupDialog form(nullptr, prompter, modal_ui);
         const QLabel& notice = *form.Large_Text_Label;
         QCOMPARE(notice.text(), QStringLiteral("Too large to edit: shown in part, kept whole."));
         QVERIFY(notice.geometry().left() > form.Button_Text_Label->geometry().right());

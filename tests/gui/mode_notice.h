@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QDialog>
 
-#include "gui/dialog_dont_show_again_form.h"
+#include "gui/dont_show_again_dialog.h"
 #include "scripted_ui.h"
 
 namespace zd::testing {
@@ -12,8 +12,8 @@ namespace zd::testing {
 // "Don't Show This Again" box ticked or not.
 inline void answer_mode_notice(ScriptedModalUi& modal_ui, bool dont_show_again) {
     modal_ui.dialogs.push_back([dont_show_again](QDialog& dialog) {
-        dynamic_cast<TDialog_Dont_Show_Again_Form&>(dialog)
-            .Dont_Show_This_Again_CheckBox->setChecked(dont_show_again);
+        dynamic_cast<DontShowAgainDialog&>(dialog).Dont_Show_This_Again_CheckBox->setChecked(
+            dont_show_again);
         return int(QDialog::Accepted);
     });
 }

@@ -14,15 +14,15 @@
 #include <optional>
 #include <string>
 
-#include "gui/button_setup_form.h"
+#include "gui/button_setup_dialog.h"
 #include "gui/qt_text.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "setup_tools.h"
 
+using zd::ButtonSetupDialog;
 using zd::MainWindow;
-using zd::TButton_Setup_Form;
 using zd::testing::ini;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::setup_of;
 using zd::testing::use_setup_tool;
 
@@ -98,7 +98,7 @@ class OutOfMemoryTest : public QObject {
     }
 
     void a_press_without_room_for_the_text_leaves_the_clipboard() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"Button1_Caption=Big", "AutoMinimise_after_ButtonPress_Option=1"}));
         fixture.dir.write("KQ1.mem", big_text("a line of plain text"));
         MainWindow& form = fixture.start();
@@ -113,7 +113,7 @@ class OutOfMemoryTest : public QObject {
     }
 
     void the_set_up_without_room_for_the_text_does_not_open() {
-        MainFormFixture fixture(ini({"Button1_Caption=Big"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=Big"}));
         fixture.dir.write("KQ1.mem", big_text("a line of plain text"));
         MainWindow& form = fixture.start();
         bool opened = false;
@@ -132,7 +132,7 @@ class OutOfMemoryTest : public QObject {
     }
 
     void ok_without_room_to_save_keeps_the_file_and_offers_the_text_again() {
-        MainFormFixture fixture(ini({"Button1_Caption=Big"}));
+        MainWindowFixture fixture(ini({"Button1_Caption=Big"}));
         // Accented letters: saving encodes the text into a copy of its own.
         const std::string bytes = big_text(
             "caf\xE9 au lait, na\xEFve fa\xE7"
@@ -178,7 +178,7 @@ class OutOfMemoryTest : public QObject {
     void a_set_up_tool_without_room_for_the_text_keeps_the_box() {
         QFETCH(QString, tool);
         QFETCH(QString, error);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         const std::string text = big_text("a line of plain text");
         fixture.dir.write("big.txt", text);
         MainWindow& form = fixture.start();
@@ -186,7 +186,7 @@ class OutOfMemoryTest : public QObject {
         clipboard().setText(zd::to_qstring(text));
         std::string text_after;
         fixture.modal_ui.dialogs.push_back([&](QDialog& dialog) {
-            TButton_Setup_Form& setup = setup_of(dialog);
+            ButtonSetupDialog& setup = setup_of(dialog);
             setup.set_text("typed");
             {
                 const AddressSpaceLimit limit;
@@ -201,7 +201,7 @@ class OutOfMemoryTest : public QObject {
     }
 
     void a_text_command_without_room_leaves_the_clipboard() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         const QString text = zd::to_qstring(big_text("b line\na line"));
         clipboard().setText(text);

@@ -6,18 +6,18 @@
 #include <QString>
 #include <QTest>
 
-#include "gui/button_setup_form.h"
+#include "gui/button_setup_dialog.h"
 
 namespace zd::testing {
 
 // The set-up dialog that a dialog script is handed.
-inline TButton_Setup_Form& setup_of(QDialog& dialog) {
-    return dynamic_cast<TButton_Setup_Form&>(dialog);
+inline ButtonSetupDialog& setup_of(QDialog& dialog) {
+    return dynamic_cast<ButtonSetupDialog&>(dialog);
 }
 
 // Runs a tool of the set-up dialog: a button by its name, or "Ctrl+V", the paste key in the
 // text box.
-inline void use_setup_tool(TButton_Setup_Form& setup, const QString& tool) {
+inline void use_setup_tool(ButtonSetupDialog& setup, const QString& tool) {
     if (tool == "Ctrl+V") {
         QTest::keyClick(setup.Button_Lines_Memo, Qt::Key_V, Qt::ControlModifier);
     } else {

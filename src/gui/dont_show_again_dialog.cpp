@@ -1,4 +1,4 @@
-#include "gui/dialog_dont_show_again_form.h"
+#include "gui/dont_show_again_dialog.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 
 namespace zd {
 
-TDialog_Dont_Show_Again_Form::TDialog_Dont_Show_Again_Form(QWidget* parent)
+DontShowAgainDialog::DontShowAgainDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Dialog_Dont_Show_Again_Form"));
@@ -49,38 +49,38 @@ TDialog_Dont_Show_Again_Form::TDialog_Dont_Show_Again_Form(QWidget* parent)
 
     setTabOrder(Exit_Button, Dont_Show_This_Again_CheckBox);
 
-    connect(Exit_Button, &QPushButton::clicked, this, [this] { Exit_ButtonClick(); });
-    connect(Reset_Button, &QPushButton::clicked, this, [this] { Reset_ButtonClick(); });
+    connect(Exit_Button, &QPushButton::clicked, this, [this] { close_notice(); });
+    connect(Reset_Button, &QPushButton::clicked, this, [this] { clear_notice(); });
     Message_Memo->viewport()->installEventFilter(this);
 }
 
-void TDialog_Dont_Show_Again_Form::prepare(const QString& title, const QStringList& lines) {
+void DontShowAgainDialog::prepare(const QString& title, const QStringList& lines) {
     setWindowTitle(title);
-    Reset_ButtonClick();
+    clear_notice();
     for (const QString& line : lines) {
         append_line(line);
     }
 }
 
-void TDialog_Dont_Show_Again_Form::append_line(const QString& line) {
+void DontShowAgainDialog::append_line(const QString& line) {
     // The lines are kept apart from the text area, whose document cannot tell a first empty
     // line from no line at all.
     lines_.append(line);
     Message_Memo->setPlainText(lines_.join(QLatin1Char('\n')));
 }
 
-bool TDialog_Dont_Show_Again_Form::dont_show_again() const {
+bool DontShowAgainDialog::dont_show_again() const {
     return Dont_Show_This_Again_CheckBox->isChecked();
 }
 
-void TDialog_Dont_Show_Again_Form::showEvent(QShowEvent* event) {
+void DontShowAgainDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        FormShow();
+        prepare_to_show();
     }
 }
 
-void TDialog_Dont_Show_Again_Form::FormShow() {
+void DontShowAgainDialog::prepare_to_show() {
     const DontShowAgainLayout layout =
         dont_show_again_layout(width(), height(), Reset_Button->height(), Exit_Button->height());
     Message_Memo->resize(layout.memo_width, layout.memo_height);
@@ -90,28 +90,28 @@ void TDialog_Dont_Show_Again_Form::FormShow() {
     Exit_Button->setFocus(Qt::OtherFocusReason);
 }
 
-void TDialog_Dont_Show_Again_Form::Exit_ButtonClick() {
+void DontShowAgainDialog::close_notice() {
     accept();
 }
 
-void TDialog_Dont_Show_Again_Form::Message_MemoClick() {
+void DontShowAgainDialog::message_clicked() {
     Exit_Button->setFocus(Qt::MouseFocusReason);
 }
 
-void TDialog_Dont_Show_Again_Form::Reset_ButtonClick() {
+void DontShowAgainDialog::clear_notice() {
     lines_.clear();
     Message_Memo->clear();
     Dont_Show_This_Again_CheckBox->setChecked(false);
 }
 
-bool TDialog_Dont_Show_Again_Form::eventFilter(QObject* watched, QEvent* event) {
+bool DontShowAgainDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Message_Memo->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        Message_MemoClick();
+        message_clicked();
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TDialog_Dont_Show_Again_Form::keyPressEvent(QKeyEvent* event) {
+void DontShowAgainDialog::keyPressEvent(QKeyEvent* event) {
     if (press_focused_button_on_enter(*this, *event)) {
         return;
     }

@@ -18,11 +18,11 @@ enum class FindChoice { None, Copy, Show };
 // Enter, a double-click or Copy chooses the current slot for copying; Show chooses it for
 // showing in the grid. The caller runs the dialog modally and then reads choice() and
 // chosen_slot().
-class TFind_Snippet_Form final : public QDialog {
+class FindSnippetDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    TFind_Snippet_Form(SnippetSearch& search, QWidget* parent);
+    FindSnippetDialog(SnippetSearch& search, QWidget* parent);
 
     // Each run starts from the last query, selected so typing replaces it.
     void prepare();

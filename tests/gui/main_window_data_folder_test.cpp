@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "gui/button_setup_form.h"
-#include "main_form_fixture.h"
+#include "gui/button_setup_dialog.h"
+#include "main_window_fixture.h"
 
+using zd::ButtonSetupDialog;
 using zd::MainWindow;
 using zd::MessageButton;
-using zd::TButton_Setup_Form;
 using zd::testing::action;
 using zd::testing::ini;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace {
 // that keeps its data elsewhere must neither read nor touch.
 constexpr std::string_view kProgramFolderSettings = "[plet]\r\nButton1_Caption=Wrong\r\n";
 
-void keep_data_apart(MainFormFixture& fixture) {
+void keep_data_apart(MainWindowFixture& fixture) {
     fixture.data_directory = fixture.dir / "data";
     std::filesystem::create_directory(fixture.data_directory);
     fixture.dir.write("plet.ini", kProgramFolderSettings);
@@ -35,12 +35,12 @@ void keep_data_apart(MainFormFixture& fixture) {
 
 // An installed program keeps the user's data in a folder apart from its own, and reads only its
 // documents from its own folder.
-class MainFormDataFolderTest : public QObject {
+class MainWindowDataFolderTest : public QObject {
     Q_OBJECT
 
   private slots:
     void captions_texts_and_settings_come_from_and_go_to_the_data_folder() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         keep_data_apart(fixture);
         MainWindow& form = fixture.start();
         QCOMPARE(form.grid().caption(1), QStringLiteral("Kept"));
@@ -49,7 +49,7 @@ class MainFormDataFolderTest : public QObject {
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept text"));
 
         fixture.modal_ui.dialogs.push_back([](QDialog& dialog) {
-            auto& setup = dynamic_cast<TButton_Setup_Form&>(dialog);
+            auto& setup = dynamic_cast<ButtonSetupDialog&>(dialog);
             setup.Button_Label_Edit->setText(QStringLiteral("New"));
             setup.set_text("new text");
             return int(QDialog::Accepted);
@@ -67,7 +67,7 @@ class MainFormDataFolderTest : public QObject {
     }
 
     void old_button_files_are_converted_in_the_data_folder() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         keep_data_apart(fixture);
         fixture.dir.write("data/Button2.mem", "old two");
         fixture.dir.write("Button3.mem", "beside the program");
@@ -80,7 +80,7 @@ class MainFormDataFolderTest : public QObject {
     }
 
     void help_documents_are_read_from_the_programs_folder() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         keep_data_apart(fixture);
         MainWindow& form = fixture.start();
         action(form, "View_Readme_file_Option")->trigger();
@@ -92,5 +92,5 @@ class MainFormDataFolderTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainFormDataFolderTest)
-#include "main_form_data_folder_test.moc"
+QTEST_MAIN(MainWindowDataFolderTest)
+#include "main_window_data_folder_test.moc"

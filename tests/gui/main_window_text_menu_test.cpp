@@ -7,13 +7,13 @@
 #include <QTest>
 
 #include "gui/qt_text.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "platform_break.h"
 
 using zd::MainWindow;
 using zd::testing::action;
 using zd::testing::kPlatformBreak;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 
 namespace {
 
@@ -63,7 +63,7 @@ class ClipboardWatch {
 
 }  // namespace
 
-class MainFormTextMenuTest : public QObject {
+class MainWindowTextMenuTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -90,7 +90,7 @@ class MainFormTextMenuTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QAction* action = command(form, name);
         QVERIFY(action->isEnabled());
@@ -116,7 +116,7 @@ class MainFormTextMenuTest : public QObject {
     void a_clipboard_without_text_is_left_alone() {
         QFETCH(QString, name);
         QFETCH(QString, content);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         clipboard().setText(QStringLiteral("an earlier result"));
         command(form, name)->trigger();
@@ -143,7 +143,7 @@ class MainFormTextMenuTest : public QObject {
     }
 
     void no_command_starts_while_another_runs() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         clipboard().setText(lines({"b", "a"}));
         int attempts = 0;
@@ -172,7 +172,7 @@ class MainFormTextMenuTest : public QObject {
     void a_large_text_shows_the_wait_cursor_while_it_runs() {
         QFETCH(int, line_count);
         QFETCH(bool, waits);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         clipboard().setText(QStringLiteral("zebra%1").arg(kPlatformBreak).repeated(line_count));
         std::optional<Qt::CursorShape> shown;
@@ -189,5 +189,5 @@ class MainFormTextMenuTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainFormTextMenuTest)
-#include "main_form_text_menu_test.moc"
+QTEST_MAIN(MainWindowTextMenuTest)
+#include "main_window_text_menu_test.moc"

@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "gui/dialog_item_select_form.h"
+#include "gui/item_select_dialog.h"
 #include "scripted_ui.h"
 
+using zd::ItemSelectDialog;
 using zd::MessageButton;
 using zd::MessageKind;
-using zd::TDialog_Item_Select_Form;
 using zd::testing::ScriptedPrompter;
 
 namespace {
@@ -59,7 +59,7 @@ struct ItemSelect {
     int result() const { return dialog.Selected_Item_SpinEdit.value(); }
 
     ScriptedPrompter prompter;
-    TDialog_Item_Select_Form dialog;
+    ItemSelectDialog dialog;
 };
 
 QStringList numbered(int count) {
@@ -88,7 +88,7 @@ class DialogItemSelectFormTest : public QObject {
     void looks_as_designed() {
         ItemSelect select(numbered(3));
         QVERIFY(select.show());
-        TDialog_Item_Select_Form& d = select.dialog;
+        ItemSelectDialog& d = select.dialog;
         QCOMPARE(d.size(), QSize(364, 321));
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QCOMPARE(d.font().family(), QStringLiteral("MS Sans Serif"));
@@ -277,4 +277,4 @@ class DialogItemSelectFormTest : public QObject {
 };
 
 QTEST_MAIN(DialogItemSelectFormTest)
-#include "dialog_item_select_form_test.moc"
+#include "item_select_dialog_test.moc"

@@ -1,4 +1,4 @@
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 
 #include <QTest>
 
@@ -7,7 +7,7 @@
 
 namespace zd::testing {
 
-MainFormFixture::MainFormFixture(std::string_view settings) {
+MainWindowFixture::MainWindowFixture(std::string_view settings) {
     // Files are read as the program reads them.
     use_regular_file_opener(open_regular_file_for_reading);
     registry.add_key(kTestRunKeyPath);
@@ -16,9 +16,9 @@ MainFormFixture::MainFormFixture(std::string_view settings) {
     }
 }
 
-MainFormFixture::~MainFormFixture() = default;
+MainWindowFixture::~MainWindowFixture() = default;
 
-MainWindow& MainFormFixture::start() {
+MainWindow& MainWindowFixture::start() {
     form_ = std::make_unique<MainWindow>(MainWindowContext{
         dir.path(), data_directory, std::string(kTestExecutableName), prompter, modal_ui, launcher,
         system_info, registry, file_system, HostSystem::Windows, std::string(kTestRunKeyPath),

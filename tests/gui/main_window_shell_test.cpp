@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "window_titles.h"
 
 using zd::MainWindow;
@@ -12,11 +12,11 @@ using zd::MessageKind;
 using zd::testing::action;
 using zd::testing::ini;
 using zd::testing::kTestRunKeyPath;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 
 namespace {
 
-std::string entry_of(const MainFormFixture& fixture) {
+std::string entry_of(const MainWindowFixture& fixture) {
     const auto* values = fixture.registry.values(kTestRunKeyPath);
     if (values == nullptr) {
         return "<no key>";
@@ -25,7 +25,7 @@ std::string entry_of(const MainFormFixture& fixture) {
     return entry == values->end() ? "<no entry>" : entry->second.text;
 }
 
-std::string own_path(const MainFormFixture& fixture) {
+std::string own_path(const MainWindowFixture& fixture) {
     return (fixture.dir / "plet").string();
 }
 
@@ -50,19 +50,19 @@ bool activate_again(MainWindow& form, bool from_own_window) {
 
 // The window's commands and start-up steps that reach the system: auto-run, old button files
 // and the help documents.
-class MainFormShellTest : public QObject {
+class MainWindowShellTest : public QObject {
     Q_OBJECT
 
   private slots:
     void without_an_entry_the_option_is_unchecked_whatever_the_settings_say() {
-        MainFormFixture fixture("[plet]\r\nAuto_Run_at_Windows_Startup_Option=1\r\n");
+        MainWindowFixture fixture("[plet]\r\nAuto_Run_at_Windows_Startup_Option=1\r\n");
         MainWindow& form = fixture.start();
         QVERIFY(!action(form, "Auto_Run_at_Windows_Startup_Option")->isChecked());
         QVERIFY(fixture.prompter.asked.empty());
     }
 
     void an_entry_for_this_copy_in_other_letters_checks_the_option_silently() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         std::string path = own_path(fixture);
         for (char& c : path) {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -80,7 +80,7 @@ class MainFormShellTest : public QObject {
     }
     void an_entry_for_another_copy_asks_and_yes_points_it_here() {
         QFETCH(bool, update);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         fixture.registry.set_string(kTestRunKeyPath, "plet", "C:\\Old place\\plet");
         fixture.prompter.answers = {update ? MessageButton::Yes : MessageButton::No};
         MainWindow& form = fixture.start();
@@ -94,7 +94,7 @@ class MainFormShellTest : public QObject {
     }
 
     void the_menu_command_adds_and_removes_the_entry() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         action(form, "Auto_Run_at_Windows_Startup_Option")->trigger();
         QVERIFY(action(form, "Auto_Run_at_Windows_Startup_Option")->isChecked());
@@ -108,7 +108,7 @@ class MainFormShellTest : public QObject {
     }
 
     void a_refused_write_keeps_the_option_as_it_was() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         fixture.registry.refuse_writes = true;
         action(form, "Auto_Run_at_Windows_Startup_Option")->trigger();
@@ -120,7 +120,7 @@ class MainFormShellTest : public QObject {
     // The start-up's activation follows the first show without waiting for the window to be
     // focused; the conversion runs there and the grid shows the converted button at once.
     void old_button_files_are_converted_at_start_and_shown_at_once() {
-        MainFormFixture fixture("[plet]\r\nButton1_Caption=Converted\r\n");
+        MainWindowFixture fixture("[plet]\r\nButton1_Caption=Converted\r\n");
         fixture.dir.write("Button1.mem", "one");
         fixture.dir.write("Button15.mem", "fifteen");
         fixture.prompter.answers = {MessageButton::Yes};
@@ -146,7 +146,7 @@ class MainFormShellTest : public QObject {
     }
     void a_declined_conversion_keeps_the_start_up_waiting() {
         QFETCH(bool, from_own_window);
-        MainFormFixture fixture(ini({"Minimise_Application_On_StartUp_Option=1"}));
+        MainWindowFixture fixture(ini({"Minimise_Application_On_StartUp_Option=1"}));
         fixture.dir.write("Button2.mem", "two");
         fixture.prompter.answers = {MessageButton::No};
         MainWindow& form = fixture.start();
@@ -168,7 +168,7 @@ class MainFormShellTest : public QObject {
     }
     void only_activations_from_the_programs_own_windows_offer_the_conversion() {
         QFETCH(bool, from_own_window);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         fixture.prompter.answers = {MessageButton::No};
         MainWindow& form = fixture.start();
         QTRY_VERIFY(!form.starting_up());
@@ -179,7 +179,7 @@ class MainFormShellTest : public QObject {
     }
 
     void help_documents_open_in_the_viewer_or_explain() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         action(form, "View_Readme_file_Option")->trigger();
         QCOMPARE(fixture.launcher.opened_documents.size(), std::size_t{1});
@@ -199,5 +199,5 @@ class MainFormShellTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainFormShellTest)
-#include "main_form_shell_test.moc"
+QTEST_MAIN(MainWindowShellTest)
+#include "main_window_shell_test.moc"

@@ -73,11 +73,11 @@ inline void type_group_name(MainWindow& form, const QString& name) {
 
 // A main window over a temporary executable directory, with scripted message boxes and
 // dialogs, shown on the offscreen platform.
-class MainFormFixture {
+class MainWindowFixture {
   public:
     // `settings` becomes plet.ini when not empty (lines joined with CR LF).
-    explicit MainFormFixture(std::string_view settings = {});
-    ~MainFormFixture();
+    explicit MainWindowFixture(std::string_view settings = {});
+    ~MainWindowFixture();
 
     // Builds and shows the window, which runs the start-up sequence.
     MainWindow& start();

@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "core/ini_file.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "mode_notice.h"
 
 using zd::MainWindow;
@@ -13,15 +13,15 @@ using zd::MessageButton;
 using zd::MessageKind;
 using zd::testing::action;
 using zd::testing::ini;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::type_group_name;
 
-class MainFormCloseTest : public QObject {
+class MainWindowCloseTest : public QObject {
     Q_OBJECT
 
   private slots:
     void a_start_and_a_close_write_the_defaults_in_order() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QVERIFY(form.close());
         QCOMPARE(QString::fromStdString(fixture.settings_file()),
@@ -84,16 +84,16 @@ class MainFormCloseTest : public QObject {
             "Font.fsUnderline=1",
             "Font.fsItalic=1",
         });
-        MainFormFixture fixture(stored);
+        MainWindowFixture fixture(stored);
         MainWindow& form = fixture.start();
         QVERIFY(form.close());
         QCOMPARE(QString::fromStdString(fixture.settings_file()), QString::fromStdString(stored));
     }
 
     void close_keeps_captions_and_writes_changed_options() {
-        MainFormFixture fixture(ini({"; kept comment", "Button3_Caption=Kept", "Font.fsBold=0",
-                                     "Button_Group_SpinEdit=12", "View_15_Buttons_Option=0",
-                                     "View_60_Buttons_Option=1", "window_ClientWidth=723"}));
+        MainWindowFixture fixture(ini({"; kept comment", "Button3_Caption=Kept", "Font.fsBold=0",
+                                       "Button_Group_SpinEdit=12", "View_15_Buttons_Option=0",
+                                       "View_60_Buttons_Option=1", "window_ClientWidth=723"}));
         MainWindow& form = fixture.start();
         form.move(40, 60);
         action(form, "View_45_Buttons_Option")->trigger();
@@ -128,7 +128,7 @@ class MainFormCloseTest : public QObject {
         QFETCH(bool, stored_maximised);
         const std::string stored_state =
             std::string("WindowState_wsMaximized=") + (stored_maximised ? "1" : "0");
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({stored_state, "window_top_posn=30", "window_left_posn=20",
                  "window_ClientWidth=400", "window_Height=450", "Font.Size=10"}));
         MainWindow& form = fixture.start();
@@ -150,7 +150,7 @@ class MainFormCloseTest : public QObject {
     // The stored maximised state is kept while the window system has not carried it out (a
     // compositor without the state); once the window was maximised, the user's restore counts.
     void a_maximised_start_restored_by_the_user_saves_the_restored_state() {
-        MainFormFixture fixture(ini({"WindowState_wsMaximized=1"}));
+        MainWindowFixture fixture(ini({"WindowState_wsMaximized=1"}));
         MainWindow& form = fixture.start();
         QTRY_VERIFY(form.isMaximized());
         form.showNormal();
@@ -169,8 +169,8 @@ class MainFormCloseTest : public QObject {
     }
     void a_window_that_cannot_learn_its_position_keeps_the_stored_one() {
         QFETCH(bool, maximised);
-        MainFormFixture fixture(ini({"window_top_posn=200", "window_left_posn=300",
-                                     "window_ClientWidth=400", "window_Height=450"}));
+        MainWindowFixture fixture(ini({"window_top_posn=200", "window_left_posn=300",
+                                       "window_ClientWidth=400", "window_Height=450"}));
         fixture.window_positions_known = false;
         MainWindow& form = fixture.start();
         form.move(0, 0);
@@ -194,7 +194,7 @@ class MainFormCloseTest : public QObject {
     }
     void a_settings_file_that_cannot_be_written_asks_before_closing() {
         QFETCH(bool, close_anyway);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         std::filesystem::create_directory(fixture.dir / "plet.ini");
         MainWindow& form = fixture.start();
         fixture.prompter.answers = {close_anyway ? MessageButton::Yes : MessageButton::No};
@@ -210,7 +210,7 @@ class MainFormCloseTest : public QObject {
     }
 
     void an_unattended_close_does_not_wait_for_an_answer() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         std::filesystem::create_directory(fixture.dir / "plet.ini");
         MainWindow& form = fixture.start();
         form.close_unattended();
@@ -226,7 +226,7 @@ class MainFormCloseTest : public QObject {
     }
     void a_close_request_while_a_failed_save_is_reported_closes() {
         QFETCH(bool, while_asking);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         std::filesystem::create_directory(fixture.dir / "plet.ini");
         MainWindow& form = fixture.start();
         // A termination signal or a log-out comes while the box is open; the box it closes
@@ -250,7 +250,7 @@ class MainFormCloseTest : public QObject {
     }
     void a_typed_group_name_is_kept_at_close() {
         QFETCH(bool, unattended);
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=4"}));
         MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Invoices"));
         if (unattended) {
@@ -265,7 +265,7 @@ class MainFormCloseTest : public QObject {
     }
 
     void a_window_squeezed_below_its_minimum_is_saved_at_it() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         // Without a window manager another program can size the native window at will.
         form.windowHandle()->resize(1, 1);
@@ -278,7 +278,7 @@ class MainFormCloseTest : public QObject {
     }
 
     void always_on_top_chosen_twice_returns_to_the_normal_band() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         const QRect geometry = form.geometry();
         action(form, "Always_on_Top_Option")->trigger();
@@ -292,7 +292,7 @@ class MainFormCloseTest : public QObject {
     }
 
     void the_start_up_minimise_option_tells_only_when_turned_on() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         action(form, "Minimise_Application_On_StartUp_Option")->trigger();
         QVERIFY(action(form, "Minimise_Application_On_StartUp_Option")->isChecked());
@@ -306,7 +306,7 @@ class MainFormCloseTest : public QObject {
     }
 
     void auto_minimise_is_inverted_silently() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         action(form, "AutoMinimise_after_ButtonPress_Option")->trigger();
         QVERIFY(action(form, "AutoMinimise_after_ButtonPress_Option")->isChecked());
@@ -316,5 +316,5 @@ class MainFormCloseTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainFormCloseTest)
-#include "main_form_close_test.moc"
+QTEST_MAIN(MainWindowCloseTest)
+#include "main_window_close_test.moc"

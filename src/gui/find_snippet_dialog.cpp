@@ -1,4 +1,4 @@
-#include "gui/find_snippet_form.h"
+#include "gui/find_snippet_dialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -28,7 +28,7 @@ QPushButton* make_button(QWidget* parent, const char* name, const char* caption)
 
 }  // namespace
 
-TFind_Snippet_Form::TFind_Snippet_Form(SnippetSearch& search, QWidget* parent)
+FindSnippetDialog::FindSnippetDialog(SnippetSearch& search, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       search_(search) {
@@ -89,20 +89,20 @@ TFind_Snippet_Form::TFind_Snippet_Form(SnippetSearch& search, QWidget* parent)
     Find_Snippet_Edit->installEventFilter(this);
 }
 
-void TFind_Snippet_Form::prepare() {
+void FindSnippetDialog::prepare() {
     choice_ = FindChoice::None;
     chosen_slot_ = 0;
     update_results();
 }
 
-void TFind_Snippet_Form::showEvent(QShowEvent* event) {
+void FindSnippetDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     select_last_query_ = true;
     Find_Snippet_Edit->selectAll();
     Find_Snippet_Edit->setFocus(Qt::OtherFocusReason);
 }
 
-QList<int> TFind_Snippet_Form::listed_slots() const {
+QList<int> FindSnippetDialog::listed_slots() const {
     QList<int> listed;
     for (int row = 0; row < Find_Snippet_List->topLevelItemCount(); ++row) {
         listed << Find_Snippet_List->topLevelItem(row)->data(GroupColumn, Qt::UserRole).toInt();
@@ -110,7 +110,7 @@ QList<int> TFind_Snippet_Form::listed_slots() const {
     return listed;
 }
 
-void TFind_Snippet_Form::update_results() {
+void FindSnippetDialog::update_results() {
     const QTreeWidgetItem* current = Find_Snippet_List->currentItem();
     const int current_slot =
         current != nullptr ? current->data(GroupColumn, Qt::UserRole).toInt() : 0;
@@ -143,7 +143,7 @@ void TFind_Snippet_Form::update_results() {
     update_status();
 }
 
-void TFind_Snippet_Form::update_status() {
+void FindSnippetDialog::update_status() {
     const int found = Find_Snippet_List->topLevelItemCount();
     QString status;
     if (search_.is_refreshing()) {
@@ -157,7 +157,7 @@ void TFind_Snippet_Form::update_status() {
     Find_Snippet_Status_Label->setText(status);
 }
 
-void TFind_Snippet_Form::choose(FindChoice choice) {
+void FindSnippetDialog::choose(FindChoice choice) {
     const QTreeWidgetItem* current = Find_Snippet_List->currentItem();
     if (current == nullptr) {
         return;
@@ -167,7 +167,7 @@ void TFind_Snippet_Form::choose(FindChoice choice) {
     accept();
 }
 
-bool TFind_Snippet_Form::eventFilter(QObject* watched, QEvent* event) {
+bool FindSnippetDialog::eventFilter(QObject* watched, QEvent* event) {
     // The window's activation may take the focus away and back after the dialog is shown,
     // which drops the selection: the last query stays selected until the first key.
     if (watched == Find_Snippet_Edit && event->type() == QEvent::FocusIn && select_last_query_) {

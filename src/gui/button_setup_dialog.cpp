@@ -1,4 +1,4 @@
-#include "gui/button_setup_form.h"
+#include "gui/button_setup_dialog.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -72,7 +72,7 @@ QString raw_text_of(const QPlainTextEdit& box) {
 
 }  // namespace
 
-TButton_Setup_Form::TButton_Setup_Form(QWidget* parent, Prompter& prompter, ModalUi& modal_ui)
+ButtonSetupDialog::ButtonSetupDialog(QWidget* parent, Prompter& prompter, ModalUi& modal_ui)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       prompter_(prompter),
@@ -88,7 +88,7 @@ TButton_Setup_Form::TButton_Setup_Form(QWidget* parent, Prompter& prompter, Moda
     connect_handlers();
 }
 
-void TButton_Setup_Form::build_controls() {
+void ButtonSetupDialog::build_controls() {
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::Box);
@@ -156,7 +156,7 @@ void TButton_Setup_Form::build_controls() {
 }
 
 template <typename Tool>
-void TButton_Setup_Form::guarded(Tool&& tool) {
+void ButtonSetupDialog::guarded(Tool&& tool) {
     try {
         tool();
     } catch (const AppError& error) {
@@ -167,17 +167,17 @@ void TButton_Setup_Form::guarded(Tool&& tool) {
     }
 }
 
-void TButton_Setup_Form::connect_handlers() {
+void ButtonSetupDialog::connect_handlers() {
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(Reset_Erase_BitBtn, &QPushButton::clicked, this,
-            [this] { guarded([this] { Reset_Erase_BitBtnClick(); }); });
+            [this] { guarded([this] { clear_name_and_text(); }); });
     connect(Load_From_File_BitBtn, &QPushButton::clicked, this,
-            [this] { guarded([this] { Load_From_File_BitBtnClick(); }); });
+            [this] { guarded([this] { load_from_file(); }); });
     connect(Copy_From_Clipboard_BitBtn, &QPushButton::clicked, this,
-            [this] { guarded([this] { Copy_From_Clipboard_BitBtnClick(); }); });
+            [this] { guarded([this] { paste_from_clipboard(); }); });
     connect(Erase_Copy_From_Clipboard_BitBtn, &QPushButton::clicked, this,
-            [this] { guarded([this] { Erase_Copy_From_Clipboard_BitBtnClick(); }); });
+            [this] { guarded([this] { replace_with_clipboard(); }); });
     // Whatever changes the box, a text too large to edit is no longer what it stands for.
     connect(Button_Lines_Memo, &QPlainTextEdit::textChanged, this, [this] {
         if (text_too_large_to_edit_) {
@@ -186,7 +186,7 @@ void TButton_Setup_Form::connect_handlers() {
     });
 }
 
-const std::string& TButton_Setup_Form::text() const {
+const std::string& ButtonSetupDialog::text() const {
     if (text_too_large_to_edit_) {
         return *text_too_large_to_edit_;
     }
@@ -194,7 +194,7 @@ const std::string& TButton_Setup_Form::text() const {
     return edited_text_;
 }
 
-void TButton_Setup_Form::set_text(std::string text) {
+void ButtonSetupDialog::set_text(std::string text) {
     if (too_large_to_edit(text.size())) {
         show_text_too_large_to_edit(std::move(text));
         return;
@@ -202,17 +202,17 @@ void TButton_Setup_Form::set_text(std::string text) {
     Button_Lines_Memo->setPlainText(to_qstring(convert_line_breaks(text, LineBreakStyle::Lf)));
 }
 
-bool TButton_Setup_Form::holds_text_too_large_to_edit() const {
+bool ButtonSetupDialog::holds_text_too_large_to_edit() const {
     return text_too_large_to_edit_.has_value();
 }
 
-void TButton_Setup_Form::release_text_too_large_to_edit() {
+void ButtonSetupDialog::release_text_too_large_to_edit() {
     if (text_too_large_to_edit_) {
         Button_Lines_Memo->clear();
     }
 }
 
-void TButton_Setup_Form::show_text_too_large_to_edit(std::string text) {
+void ButtonSetupDialog::show_text_too_large_to_edit(std::string text) {
     Button_Lines_Memo->setPlainText(
         to_qstring(convert_line_breaks(beginning_of_text(text), LineBreakStyle::Lf)));
     // Set after the box's own change, which would otherwise let it go again at once.
@@ -225,18 +225,18 @@ void TButton_Setup_Form::show_text_too_large_to_edit(std::string text) {
     Large_Text_Label->show();
 }
 
-void TButton_Setup_Form::leave_text_too_large_to_edit() {
+void ButtonSetupDialog::leave_text_too_large_to_edit() {
     text_too_large_to_edit_.reset();
     Button_Lines_Memo->setReadOnly(false);
     Copy_From_Clipboard_BitBtn->setEnabled(true);
     Large_Text_Label->hide();
 }
 
-std::string TButton_Setup_Form::typed_name() const {
+std::string ButtonSetupDialog::typed_name() const {
     return to_utf8(Button_Label_Edit->text());
 }
 
-void TButton_Setup_Form::showEvent(QShowEvent* event) {
+void ButtonSetupDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* shown_on =
             screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
@@ -245,27 +245,27 @@ void TButton_Setup_Form::showEvent(QShowEvent* event) {
         move(area.left() + (area.width() - outer.width()) / 2,
              area.top() + (area.height() - outer.height()) / 2);
     }
-    FormActivate();
+    activated();
 }
 
-void TButton_Setup_Form::FormActivate() {
+void ButtonSetupDialog::activated() {
     Button_Label_Edit->setFocus();
 }
 
-void TButton_Setup_Form::Reset_Erase_BitBtnClick() {
+void ButtonSetupDialog::clear_name_and_text() {
     Button_Label_Edit->clear();
     Button_Lines_Memo->clear();
 }
 
-void TButton_Setup_Form::Load_From_File_BitBtnClick() {
+void ButtonSetupDialog::load_from_file() {
     const std::optional<QString> chosen = modal_ui_.choose_open_file(
         this, QString::fromLatin1(kOpenDialogTitle), QString::fromLatin1(kOpenDialogFilters));
     if (chosen) {
-        Load_Lines_From_File(std::filesystem::path(chosen->toStdU16String()));
+        load_lines_from_file(std::filesystem::path(chosen->toStdU16String()));
     }
 }
 
-void TButton_Setup_Form::Load_Lines_From_File(const std::filesystem::path& file) {
+void ButtonSetupDialog::load_lines_from_file(const std::filesystem::path& file) {
     std::string loaded =
         with_memory_for("load this file", [&file] { return read_chosen_text_file(file); });
     Button_Lines_Memo->setUpdatesEnabled(false);
@@ -273,15 +273,15 @@ void TButton_Setup_Form::Load_Lines_From_File(const std::filesystem::path& file)
     Button_Lines_Memo->setUpdatesEnabled(true);
 }
 
-void TButton_Setup_Form::Copy_From_Clipboard_BitBtnClick() {
+void ButtonSetupDialog::paste_from_clipboard() {
     paste_clipboard_text(false);
 }
 
-void TButton_Setup_Form::Erase_Copy_From_Clipboard_BitBtnClick() {
+void ButtonSetupDialog::replace_with_clipboard() {
     paste_clipboard_text(true);
 }
 
-void TButton_Setup_Form::paste_clipboard_text(bool replace_all) {
+void ButtonSetupDialog::paste_clipboard_text(bool replace_all) {
     with_memory_for("paste the clipboard's text", [this, replace_all] {
         std::optional<std::string> offered = read_clipboard_text();
         if (!offered) {
@@ -306,7 +306,7 @@ void TButton_Setup_Form::paste_clipboard_text(bool replace_all) {
     });
 }
 
-bool TButton_Setup_Form::take_paste_too_large_to_edit(const QMimeData& source) {
+bool ButtonSetupDialog::take_paste_too_large_to_edit(const QMimeData& source) {
     if (!source.hasText()) {
         return false;
     }
@@ -325,12 +325,12 @@ bool TButton_Setup_Form::take_paste_too_large_to_edit(const QMimeData& source) {
     return taken;
 }
 
-bool TButton_Setup_Form::paste_is_too_large_to_edit(std::size_t pasted_size) const {
+bool ButtonSetupDialog::paste_is_too_large_to_edit(std::size_t pasted_size) const {
     const auto in_box = static_cast<std::size_t>(Button_Lines_Memo->document()->characterCount());
     return too_large_to_edit(in_box + pasted_size);
 }
 
-std::string TButton_Setup_Form::text_with_paste(std::string_view pasted) const {
+std::string ButtonSetupDialog::text_with_paste(std::string_view pasted) const {
     const QTextCursor cursor = Button_Lines_Memo->textCursor();
     const QString raw = raw_text_of(*Button_Lines_Memo);
     std::string text = to_program_text(raw.left(cursor.selectionStart()));

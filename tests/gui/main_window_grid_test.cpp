@@ -8,12 +8,12 @@
 #include <QToolButton>
 
 #include "core/button_store.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 
 using zd::MainWindow;
 using zd::testing::action;
 using zd::testing::ini;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::type_group_name;
 using zd::testing::widget;
 
@@ -26,12 +26,12 @@ std::string four_columns_at(int group) {
 
 }  // namespace
 
-class MainFormGridTest : public QObject {
+class MainWindowGridTest : public QObject {
     Q_OBJECT
 
   private slots:
     void captions_and_names_of_the_visible_groups() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"View_15_Buttons_Option=0", "View_30_Buttons_Option=1", "Button_Group_SpinEdit=3",
                  "Button31_Caption=First of three", "Button46_Caption=Q&A",
                  "Button45_Caption=Last of three",
@@ -56,7 +56,7 @@ class MainFormGridTest : public QObject {
     }
 
     void a_group_without_a_stored_name_is_shown_by_number() {
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=7", "Button_Group8_Caption="}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=7", "Button_Group8_Caption="}));
         MainWindow& form = fixture.start();
         QCOMPARE(widget<QLineEdit>(form, "Button_Group_Name_Edit")->text(),
                  QStringLiteral("Group = 7"));
@@ -66,7 +66,7 @@ class MainFormGridTest : public QObject {
     }
 
     void labels_past_the_last_group_are_empty() {
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=50"}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=50"}));
         MainWindow& form = fixture.start();
         for (QLabel* label : {widget<QLabel>(form, "Button_Group_2_Name_Label"),
                               widget<QLabel>(form, "Button_Group_3_Name_Label"),
@@ -100,7 +100,7 @@ class MainFormGridTest : public QObject {
         QFETCH(int, start);
         QFETCH(QString, command);
         QFETCH(int, group);
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"View_15_Buttons_Option=" + std::string(view.contains("15") ? "1" : "0"),
                  view.toStdString() + "=1", "Button_Group_SpinEdit=" + std::to_string(start)}));
         MainWindow& form = fixture.start();
@@ -113,7 +113,7 @@ class MainFormGridTest : public QObject {
     }
 
     void switching_views_keeps_or_narrows_the_group() {
-        MainFormFixture fixture(four_columns_at(47));
+        MainWindowFixture fixture(four_columns_at(47));
         MainWindow& form = fixture.start();
         QVERIFY(!widget<QToolButton>(form, "Next_Button_Group_SpeedButton")->isEnabled());
         action(form, "View_15_Buttons_Option")->trigger();
@@ -133,7 +133,7 @@ class MainFormGridTest : public QObject {
     }
 
     void choosing_the_checked_view_again_keeps_it_checked() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         action(form, "View_15_Buttons_Option")->trigger();
         QVERIFY(action(form, "View_15_Buttons_Option")->isChecked());
@@ -151,7 +151,7 @@ class MainFormGridTest : public QObject {
         QFETCH(QString, view);
         QFETCH(int, width);
         // A stored width equal to the designed 4-column one leaves the buttons unscaled.
-        MainFormFixture fixture(four_columns_at(1));
+        MainWindowFixture fixture(four_columns_at(1));
         MainWindow& form = fixture.start();
         form.findChild<QAction*>(view)->trigger();
         QCOMPARE(form.sizing().client_width(), width);
@@ -159,7 +159,7 @@ class MainFormGridTest : public QObject {
     }
 
     void a_typed_name_is_committed_by_paging_under_the_group_it_was_typed_for() {
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=4"}));
         MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Invoices"));
         QVERIFY(form.model().group_name_pending());
@@ -177,7 +177,7 @@ class MainFormGridTest : public QObject {
     }
 
     void a_typed_name_is_lost_by_a_view_command() {
-        MainFormFixture fixture(ini({"Button_Group1_Caption=Stored"}));
+        MainWindowFixture fixture(ini({"Button_Group1_Caption=Stored"}));
         MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Typed"));
         action(form, "View_30_Buttons_Option")->trigger();
@@ -202,7 +202,7 @@ class MainFormGridTest : public QObject {
         QFETCH(bool, window_active);
         QFETCH(int, key);
         QFETCH(QString, menu);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QWidget elsewhere;
         QWidget& active = window_active ? static_cast<QWidget&>(form) : elsewhere;
@@ -224,7 +224,7 @@ class MainFormGridTest : public QObject {
     }
 
     void an_unchanged_name_is_not_written() {
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=2"}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=2"}));
         MainWindow& form = fixture.start();
         const std::string before = fixture.settings_file();
         QTest::mouseClick(widget<QToolButton>(form, "Next_Button_Group_SpeedButton"),
@@ -233,7 +233,7 @@ class MainFormGridTest : public QObject {
     }
 
     void a_name_that_cannot_be_written_keeps_the_page_and_the_flag() {
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=2"}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=2"}));
         MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Lost?"));
         // A directory where the settings file's new copy must go refuses the write.
@@ -251,7 +251,7 @@ class MainFormGridTest : public QObject {
     }
 
     void doubling_the_client_width_doubles_lefts_and_widths_only() {
-        MainFormFixture fixture(four_columns_at(1));
+        MainWindowFixture fixture(four_columns_at(1));
         MainWindow& form = fixture.start();
         const QRect before = form.grid().button(20)->geometry();
         const int font_size = form.grid().button(20)->font().pointSize();
@@ -268,5 +268,5 @@ class MainFormGridTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainFormGridTest)
-#include "main_form_grid_test.moc"
+QTEST_MAIN(MainWindowGridTest)
+#include "main_window_grid_test.moc"

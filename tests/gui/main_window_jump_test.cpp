@@ -7,15 +7,15 @@
 #include <QToolButton>
 
 #include "core/button_store.h"
-#include "gui/dialog_item_select_form.h"
-#include "main_form_fixture.h"
+#include "gui/item_select_dialog.h"
+#include "main_window_fixture.h"
 #include "window_titles.h"
 
+using zd::ItemSelectDialog;
 using zd::MainWindow;
-using zd::TDialog_Item_Select_Form;
 using zd::testing::action;
 using zd::testing::ini;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::ScriptedModalUi;
 using zd::testing::type_group_name;
 using zd::testing::widget;
@@ -42,7 +42,7 @@ struct Seen {
 // `row` is negative.
 ScriptedModalUi::DialogScript pick(int row, Seen* seen = nullptr) {
     return [row, seen](QDialog& shown) {
-        auto& dialog = dynamic_cast<TDialog_Item_Select_Form&>(shown);
+        auto& dialog = dynamic_cast<ItemSelectDialog&>(shown);
         dialog.show();
         if (seen != nullptr) {
             seen->title = dialog.windowTitle();
@@ -70,12 +70,12 @@ QPoint centre_in_window(const MainWindow& form, const QWidget* widget) {
 
 }  // namespace
 
-class MainFormJumpTest : public QObject {
+class MainWindowJumpTest : public QObject {
     Q_OBJECT
 
   private slots:
     void without_stored_names_every_group_is_listed_by_number() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QVERIFY(action(form, "Jump_To_Button_Group_Option")->isEnabled());
         Seen seen;
@@ -92,8 +92,8 @@ class MainFormJumpTest : public QObject {
     }
 
     void stored_names_are_listed_and_an_empty_one_by_number() {
-        MainFormFixture fixture(ini({"Button_Group1_Caption=", "Button_Group2_Caption=Letters",
-                                     "Button_Group50_Caption=Last & least"}));
+        MainWindowFixture fixture(ini({"Button_Group1_Caption=", "Button_Group2_Caption=Letters",
+                                       "Button_Group50_Caption=Last & least"}));
         MainWindow& form = fixture.start();
         Seen seen;
         fixture.modal_ui.dialogs.push_back(pick(-1, &seen));
@@ -122,7 +122,7 @@ class MainFormJumpTest : public QObject {
         QFETCH(int, start);
         QFETCH(int, row);
         QFETCH(int, first_visible);
-        MainFormFixture fixture(view_at(columns, start));
+        MainWindowFixture fixture(view_at(columns, start));
         MainWindow& form = fixture.start();
         QCOMPARE(form.model().column_count(), columns);
         fixture.modal_ui.dialogs.push_back(pick(row));
@@ -137,7 +137,7 @@ class MainFormJumpTest : public QObject {
     }
 
     void a_jump_shows_the_captions_and_names_of_the_new_groups() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"View_15_Buttons_Option=0", "View_30_Buttons_Option=1",
                  "Button_Group7_Caption=Seven", "Button_Group8_Caption=Eight",
                  "Button91_Caption=First of seven", "Button106_Caption=First of eight"}));
@@ -155,7 +155,7 @@ class MainFormJumpTest : public QObject {
     }
 
     void choosing_the_first_visible_group_rereads_the_captions() {
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=3"}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=3"}));
         MainWindow& form = fixture.start();
         QCOMPARE(form.grid().caption(1), QString());
         fixture.dir.write("plet.ini", ini({"Button_Group_SpinEdit=3", "Button31_Caption=Added",
@@ -169,7 +169,7 @@ class MainFormJumpTest : public QObject {
     }
 
     void a_jump_loses_a_typed_name() {
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=4", "Button_Group9_Caption=Ninth"}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=4", "Button_Group9_Caption=Ninth"}));
         MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Typed"));
         QVERIFY(form.model().group_name_pending());
@@ -183,7 +183,7 @@ class MainFormJumpTest : public QObject {
     }
 
     void a_cancelled_jump_keeps_a_typed_name_for_the_next_page() {
-        MainFormFixture fixture(ini({"Button_Group_SpinEdit=4"}));
+        MainWindowFixture fixture(ini({"Button_Group_SpinEdit=4"}));
         MainWindow& form = fixture.start();
         type_group_name(form, QStringLiteral("Typed"));
         const std::string before = fixture.settings_file();
@@ -210,7 +210,7 @@ class MainFormJumpTest : public QObject {
     }
     void double_clicking_the_name_box_or_a_label_opens_the_same_list() {
         QFETCH(QString, name);
-        MainFormFixture fixture(view_at(4, 10));
+        MainWindowFixture fixture(view_at(4, 10));
         MainWindow& form = fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* target = form.findChild<QWidget*>(name);
@@ -226,5 +226,5 @@ class MainFormJumpTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainFormJumpTest)
-#include "main_form_jump_test.moc"
+QTEST_MAIN(MainWindowJumpTest)
+#include "main_window_jump_test.moc"

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "gui/button_setup_form.h"
-#include "main_form_fixture.h"
+#include "gui/button_setup_dialog.h"
+#include "main_window_fixture.h"
 #include "window_titles.h"
 
-using zd::TButton_Setup_Form;
+using zd::ButtonSetupDialog;
 using zd::testing::ScriptedModalUi;
 using zd::testing::ScriptedPrompter;
 
@@ -22,12 +22,12 @@ namespace {
 struct SetupFormFixture {
     ScriptedPrompter prompter;
     ScriptedModalUi modal_ui;
-    TButton_Setup_Form form{nullptr, prompter, modal_ui};
+    ButtonSetupDialog form{nullptr, prompter, modal_ui};
 };
 
 // Runs the dialog's real modal loop; `act` runs once it is open and must close it.
 template <typename Act>
-int exec_with(TButton_Setup_Form& form, Act act) {
+int exec_with(ButtonSetupDialog& form, Act act) {
     QTimer::singleShot(0, &form, [&form, act] {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         act();
@@ -93,7 +93,7 @@ class ButtonSetupFormTest : public QObject {
 
     void the_window_is_fixed_with_its_title_labels_and_fonts() {
         SetupFormFixture fixture;
-        TButton_Setup_Form& form = fixture.form;
+        ButtonSetupDialog& form = fixture.form;
         QCOMPARE(form.windowTitle(), QString::fromLatin1(zd::testing::kSetupDialogTitle));
         QCOMPARE(form.minimumSize(), QSize(426, 319));
         QCOMPARE(form.maximumSize(), QSize(426, 319));
@@ -116,17 +116,17 @@ class ButtonSetupFormTest : public QObject {
     }
 
     void it_is_a_hidden_window_of_the_main_window() {
-        zd::testing::MainFormFixture fixture;
-        zd::MainWindow& main_form = fixture.start();
-        TButton_Setup_Form* setup = &main_form.program_windows().button_setup();
-        QCOMPARE(setup->parent(), &main_form);
+        zd::testing::MainWindowFixture fixture;
+        zd::MainWindow& main_window = fixture.start();
+        ButtonSetupDialog* setup = &main_window.program_windows().button_setup();
+        QCOMPARE(setup->parent(), &main_window);
         QVERIFY(setup->isWindow());
         QVERIFY(!setup->isVisible());
     }
 
     void on_show_it_is_centred_and_the_name_field_has_the_focus() {
         SetupFormFixture fixture;
-        TButton_Setup_Form& form = fixture.form;
+        ButtonSetupDialog& form = fixture.form;
         QWidget* focused = nullptr;
         QPoint centre;
         exec_with(form, [&] {
@@ -142,7 +142,7 @@ class ButtonSetupFormTest : public QObject {
 
     void tab_goes_from_the_name_to_the_text_and_on() {
         SetupFormFixture fixture;
-        TButton_Setup_Form& form = fixture.form;
+        ButtonSetupDialog& form = fixture.form;
         QList<QWidget*> visited;
         exec_with(form, [&] {
             for (int i = 0; i < 8; ++i) {
@@ -177,7 +177,7 @@ class ButtonSetupFormTest : public QObject {
         QFETCH(QString, how);
         QFETCH(int, result);
         SetupFormFixture fixture;
-        TButton_Setup_Form& form = fixture.form;
+        ButtonSetupDialog& form = fixture.form;
         const int closed_with = exec_with(form, [&] {
             if (how == "enter") {
                 QTest::keyClick(form.Button_Label_Edit, Qt::Key_Return);
@@ -238,7 +238,7 @@ class ButtonSetupFormTest : public QObject {
 
     void enter_on_a_focused_tool_runs_that_tool() {
         SetupFormFixture fixture;
-        TButton_Setup_Form& form = fixture.form;
+        ButtonSetupDialog& form = fixture.form;
         form.Button_Label_Edit->setText(QStringLiteral("Name"));
         form.set_text("text");
         bool still_open = false;
@@ -255,7 +255,7 @@ class ButtonSetupFormTest : public QObject {
 
     void enter_in_the_text_box_starts_a_new_line() {
         SetupFormFixture fixture;
-        TButton_Setup_Form& form = fixture.form;
+        ButtonSetupDialog& form = fixture.form;
         bool still_open = false;
         exec_with(form, [&] {
             form.Button_Lines_Memo->setFocus();
@@ -271,4 +271,4 @@ class ButtonSetupFormTest : public QObject {
 };
 
 QTEST_MAIN(ButtonSetupFormTest)
-#include "button_setup_form_test.moc"
+#include "button_setup_dialog_test.moc"

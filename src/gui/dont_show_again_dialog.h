@@ -12,11 +12,11 @@ namespace zd {
 // A reusable modal message with a "Don't Show This Again" box. A caller prepares it (title,
 // lines, box unticked), runs it modally and then reads dont_show_again(); remembering the
 // answer is the caller's business. OK is the only way out.
-class TDialog_Dont_Show_Again_Form final : public QDialog {
+class DontShowAgainDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TDialog_Dont_Show_Again_Form(QWidget* parent);
+    explicit DontShowAgainDialog(QWidget* parent);
 
     // Sets the title, empties the text, unticks the box and adds the lines, one per entry (an
     // empty entry gives a blank line).
@@ -26,10 +26,10 @@ class TDialog_Dont_Show_Again_Form final : public QDialog {
     // Whether the box was ticked when the dialog closed.
     bool dont_show_again() const;
 
-    void FormShow();
-    void Exit_ButtonClick();
-    void Message_MemoClick();
-    void Reset_ButtonClick();
+    void prepare_to_show();
+    void close_notice();
+    void message_clicked();
+    void clear_notice();
 
     QPlainTextEdit* Message_Memo = nullptr;
     QPushButton* Exit_Button = nullptr;

@@ -15,18 +15,18 @@
 #include "core/atomic_file.h"
 #include "core/ini_file.h"
 #include "gui/about_box.h"
-#include "gui/button_setup_form.h"
-#include "gui/dialog_dont_show_again_form.h"
-#include "gui/dialog_item_select_form.h"
+#include "gui/button_setup_dialog.h"
+#include "gui/dont_show_again_dialog.h"
+#include "gui/item_select_dialog.h"
 #include "gui/program_windows.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "platform/regular_file_opener.h"
 #include "window_titles.h"
 
 using zd::MainWindow;
 using zd::testing::action;
 using zd::testing::ini;
-using zd::testing::MainFormFixture;
+using zd::testing::MainWindowFixture;
 using zd::testing::widget;
 
 namespace {
@@ -45,12 +45,12 @@ QStringList checked_views(const MainWindow& form) {
 
 }  // namespace
 
-class MainFormStartupTest : public QObject {
+class MainWindowStartupTest : public QObject {
     Q_OBJECT
 
   private slots:
     void first_start_without_settings_uses_the_defaults() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QCOMPARE(form.windowTitle(), QString::fromLatin1(zd::testing::kMainWindowTitle));
         QCOMPARE(checked_views(form), QStringList{"View_15_Buttons_Option"});
@@ -79,12 +79,12 @@ class MainFormStartupTest : public QObject {
     void the_designed_four_column_layout_is_the_snapshot_base() {
         int menu_height = 0;
         {
-            MainFormFixture probe;
+            MainWindowFixture probe;
             MainWindow& form = probe.start();
             menu_height = form.sizing().outer_height() - form.sizing().client_height();
         }
         // The client ends below the fifteenth button: 336 + 22 + 3 = 361 pixels.
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1", "window_ClientWidth=723",
                  "window_Height=" + std::to_string(361 + menu_height)}));
         MainWindow& form = fixture.start();
@@ -123,7 +123,7 @@ class MainFormStartupTest : public QObject {
         }
         // The stored width would replace the view's; leave it out by storing the view's own.
         text += "window_ClientWidth=" + std::to_string(width) + "\r\n";
-        MainFormFixture fixture(text);
+        MainWindowFixture fixture(text);
         MainWindow& form = fixture.start();
         QCOMPARE(checked_views(form), QStringList{view});
         QCOMPARE(form.sizing().client_width(), width);
@@ -155,7 +155,8 @@ class MainFormStartupTest : public QObject {
             view == "View_15_Buttons_Option"
                 ? std::string("View_15_Buttons_Option=1")
                 : "View_15_Buttons_Option=0\r\n" + view.toStdString() + "=1";
-        MainFormFixture fixture(ini({view_key, "Button_Group_SpinEdit=" + std::to_string(stored)}));
+        MainWindowFixture fixture(
+            ini({view_key, "Button_Group_SpinEdit=" + std::to_string(stored)}));
         MainWindow& form = fixture.start();
         QCOMPARE(form.model().first_group(), group);
         QCOMPARE(widget<QToolButton>(form, "Next_Button_Group_SpeedButton")->isEnabled(),
@@ -169,7 +170,7 @@ class MainFormStartupTest : public QObject {
     }
 
     void maximised_flag_opens_maximised_with_the_stored_restored_size() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"WindowState_wsMaximized=1", "window_ClientWidth=400", "window_Height=500"}));
         MainWindow& form = fixture.start();
         QTRY_VERIFY(form.isMaximized());
@@ -177,8 +178,8 @@ class MainFormStartupTest : public QObject {
     }
 
     void a_position_on_no_present_screen_is_moved_onto_the_primary_screen() {
-        MainFormFixture fixture(ini({"window_top_posn=-6000", "window_left_posn=9000",
-                                     "window_ClientWidth=400", "window_Height=300"}));
+        MainWindowFixture fixture(ini({"window_top_posn=-6000", "window_left_posn=9000",
+                                       "window_ClientWidth=400", "window_Height=300"}));
         MainWindow& form = fixture.start();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(screen.contains(form.frameGeometry().topLeft()));
@@ -187,7 +188,7 @@ class MainFormStartupTest : public QObject {
     }
 
     void a_position_on_a_present_screen_is_used_exactly() {
-        MainFormFixture fixture(ini({"window_top_posn=37", "window_left_posn=211"}));
+        MainWindowFixture fixture(ini({"window_top_posn=37", "window_left_posn=211"}));
         MainWindow& form = fixture.start();
         QCOMPARE(form.pos(), QPoint(211, 37));
     }
@@ -216,7 +217,7 @@ class MainFormStartupTest : public QObject {
         for (const QString& line : keys.split('|')) {
             text += line.toStdString() + "\r\n";
         }
-        MainFormFixture fixture(text);
+        MainWindowFixture fixture(text);
         MainWindow& form = fixture.start();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         // In the file's terms: the frame's corner, the client's width, the outer height. The
@@ -242,7 +243,7 @@ class MainFormStartupTest : public QObject {
     }
 
     void the_window_is_never_smaller_than_the_header_and_one_row() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         form.resize(1, 1);
         // Header 3 + 23, a gap of 2, one row of 22, the bottom margin of 3; one column of 175
@@ -252,8 +253,8 @@ class MainFormStartupTest : public QObject {
     }
 
     void damaged_values_fall_back_to_their_defaults() {
-        MainFormFixture fixture(ini({"Always_on_Top_Option=yes", "window_ClientWidth=0x200",
-                                     "Font.fsBold=0", "window_top_posn=abc"}));
+        MainWindowFixture fixture(ini({"Always_on_Top_Option=yes", "window_ClientWidth=0x200",
+                                       "Font.fsBold=0", "window_top_posn=abc"}));
         MainWindow& form = fixture.start();
         QVERIFY(!action(form, "Always_on_Top_Option")->isChecked());
         QCOMPARE(form.sizing().client_width(), 512);
@@ -274,7 +275,7 @@ class MainFormStartupTest : public QObject {
         QFETCH(int, command);
         QFETCH(bool, minimised);
         QFETCH(bool, maximised);
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         if (command >= 0) {
             fixture.system_info.show_command = static_cast<zd::StartupShow>(command);
         }
@@ -286,7 +287,7 @@ class MainFormStartupTest : public QObject {
     }
 
     void the_main_menu_holds_every_command_in_order() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         // Each menu as "caption|name", then its items as "caption|name" or "-" (with "|name"
         // for a named separator).
@@ -350,7 +351,7 @@ class MainFormStartupTest : public QObject {
     }
 
     void always_on_top_is_applied_from_the_settings() {
-        MainFormFixture fixture(ini({"Always_on_Top_Option=1"}));
+        MainWindowFixture fixture(ini({"Always_on_Top_Option=1"}));
         MainWindow& form = fixture.start();
         QVERIFY(action(form, "Always_on_Top_Option")->isChecked());
         QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -358,7 +359,7 @@ class MainFormStartupTest : public QObject {
 
     // Nothing but the first show is needed: no activation by hand or by a window manager.
     void start_up_minimise_happens_once_after_the_first_show() {
-        MainFormFixture fixture(ini({"Minimise_Application_On_StartUp_Option=1"}));
+        MainWindowFixture fixture(ini({"Minimise_Application_On_StartUp_Option=1"}));
         MainWindow& form = fixture.start();
         QTRY_VERIFY(!form.starting_up());
         QVERIFY(form.isMinimized());
@@ -373,7 +374,7 @@ class MainFormStartupTest : public QObject {
     }
 
     void start_up_without_the_option_does_not_minimise() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QTRY_VERIFY(!form.starting_up());
         QVERIFY(!form.isMinimized());
@@ -382,7 +383,7 @@ class MainFormStartupTest : public QObject {
     // Each step of the start that needs the settings (the options, the view, the captions, the
     // font) takes them from one reading of the file.
     void the_start_reads_the_settings_file_once() {
-        MainFormFixture fixture(
+        MainWindowFixture fixture(
             ini({"View_15_Buttons_Option=0", "View_60_Buttons_Option=1", "Button_Group_SpinEdit=3",
                  "Button31_Caption=Thirty-one", "Font.Size=12"}));
         static int settings_reads = 0;
@@ -406,7 +407,7 @@ class MainFormStartupTest : public QObject {
     // The dialogs cost the start as much as the main window itself: none is built until the
     // user opens it, then the same one serves every later use.
     void dialogs_are_built_on_first_use_and_kept() {
-        MainFormFixture fixture;
+        MainWindowFixture fixture;
         MainWindow& form = fixture.start();
         QVERIFY(form.findChildren<QDialog*>().isEmpty());
 
@@ -437,5 +438,5 @@ class MainFormStartupTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainFormStartupTest)
-#include "main_form_startup_test.moc"
+QTEST_MAIN(MainWindowStartupTest)
+#include "main_window_startup_test.moc"

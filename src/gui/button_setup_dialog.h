@@ -21,7 +21,7 @@ class Prompter;
 // The set-up dialog of one button slot: its caption and its text, with tools to erase them,
 // load the text from a file and paste it from the clipboard. One instance is reused for
 // every slot; nothing here stores anything, the caller stores what OK confirms.
-class TButton_Setup_Form final : public QDialog {
+class ButtonSetupDialog final : public QDialog {
     Q_OBJECT
 
   public:
@@ -29,7 +29,7 @@ class TButton_Setup_Form final : public QDialog {
     static constexpr const char* kOpenDialogFilters = "Text Files (*.txt);;All Files (*)";
     static constexpr const char* kNoClipboardText = "There is currently no text in the Clipboard !";
 
-    TButton_Setup_Form(QWidget* parent, Prompter& prompter, ModalUi& modal_ui);
+    ButtonSetupDialog(QWidget* parent, Prompter& prompter, ModalUi& modal_ui);
 
     // The text box's text as the program holds text: UTF-8 with CR LF line breaks; valid until
     // the box changes or text() is asked again. A text too large to edit is held whole beside
@@ -42,14 +42,14 @@ class TButton_Setup_Form final : public QDialog {
     // does not keep such a text between uses.
     void release_text_too_large_to_edit();
 
-    void FormActivate();
-    void Reset_Erase_BitBtnClick();
-    void Load_From_File_BitBtnClick();
-    void Copy_From_Clipboard_BitBtnClick();
-    void Erase_Copy_From_Clipboard_BitBtnClick();
+    void activated();
+    void clear_name_and_text();
+    void load_from_file();
+    void paste_from_clipboard();
+    void replace_with_clipboard();
     // Replaces the text box's text with the file's. The text box keeps its text when the
     // file cannot be read.
-    void Load_Lines_From_File(const std::filesystem::path& file);
+    void load_lines_from_file(const std::filesystem::path& file);
 
     QFrame* Bevel1 = nullptr;
     QLabel* Button_Label_Label = nullptr;

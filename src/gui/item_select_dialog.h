@@ -15,19 +15,19 @@ namespace zd {
 // clears and fills Item_ListBox, runs the dialog modally and then reads Selected_Item_SpinEdit:
 // the chosen item's position as the list shows it, or -1 when nothing was chosen. The dialog's
 // own modal result means nothing.
-class TDialog_Item_Select_Form final : public QDialog {
+class ItemSelectDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    TDialog_Item_Select_Form(Prompter& prompter, QWidget* parent);
+    ItemSelectDialog(Prompter& prompter, QWidget* parent);
 
-    void FormShow();
-    void FormActivate();
-    void OK_ButtonClick();
-    void Item_ListBoxDblClick();
-    void Cancel_ButtonClick();
+    void prepare_to_show();
+    void activated();
+    void accept_choice();
+    void accept_double_clicked();
+    void cancel_choice();
     // Sees every key before the focused control; true when the key was used here.
-    bool FormKeyDown(int key);
+    bool handle_key(int key);
     static int First_Selected_Index(const QListWidget& list);
 
     QLabel* Sorted_Label = nullptr;

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "gui/dialog_dont_show_again_form.h"
+#include "gui/dont_show_again_dialog.h"
 
-using zd::TDialog_Dont_Show_Again_Form;
+using zd::DontShowAgainDialog;
 
 namespace {
 
@@ -33,7 +33,7 @@ struct DontShowAgain {
     }
     void click(QWidget* widget) { click(widget, widget->rect().center()); }
 
-    TDialog_Dont_Show_Again_Form dialog;
+    DontShowAgainDialog dialog;
 };
 
 // Runs the dialog's own modal loop and acts on the open dialog from inside it.
@@ -54,7 +54,7 @@ class DialogDontShowAgainFormTest : public QObject {
     void looks_as_designed() {
         DontShowAgain message;
         QVERIFY(message.show());
-        TDialog_Dont_Show_Again_Form& d = message.dialog;
+        DontShowAgainDialog& d = message.dialog;
         QCOMPARE(d.size(), QSize(400, 196));
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QVERIFY(!d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -97,7 +97,7 @@ class DialogDontShowAgainFormTest : public QObject {
     void reset_empties_the_text_and_unticks_the_box() {
         DontShowAgain message;
         message.dialog.Dont_Show_This_Again_CheckBox->setChecked(true);
-        message.dialog.Reset_ButtonClick();
+        message.dialog.clear_notice();
         QVERIFY(message.dialog.lines().isEmpty());
         QCOMPARE(message.dialog.Message_Memo->toPlainText(), QString());
         QVERIFY(!message.dialog.dont_show_again());
@@ -162,7 +162,7 @@ class DialogDontShowAgainFormTest : public QObject {
     }
 
     void long_lines_wrap_and_many_lines_scroll() {
-        TDialog_Dont_Show_Again_Form dialog(nullptr);
+        DontShowAgainDialog dialog(nullptr);
         const QString long_line = QStringLiteral("word ").repeated(60);
         QStringList lines{long_line, QStringLiteral("x").repeated(300)};
         dialog.prepare(QStringLiteral("Long :"), lines);
@@ -183,4 +183,4 @@ class DialogDontShowAgainFormTest : public QObject {
 };
 
 QTEST_MAIN(DialogDontShowAgainFormTest)
-#include "dialog_dont_show_again_form_test.moc"
+#include "dont_show_again_dialog_test.moc"

@@ -1,4 +1,4 @@
-#include "gui/dialog_item_select_form.h"
+#include "gui/item_select_dialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +26,7 @@ class FixedHeightRows final : public QStyledItemDelegate {
 
 }  // namespace
 
-TDialog_Item_Select_Form::TDialog_Item_Select_Form(Prompter& prompter, QWidget* parent)
+ItemSelectDialog::ItemSelectDialog(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       prompter_(prompter) {
@@ -56,8 +56,8 @@ TDialog_Item_Select_Form::TDialog_Item_Select_Form(Prompter& prompter, QWidget* 
     setTabOrder(Item_ListBox, OK_Button);
     setTabOrder(OK_Button, Cancel_Button);
 
-    connect(OK_Button, &QPushButton::clicked, this, [this] { OK_ButtonClick(); });
-    connect(Cancel_Button, &QPushButton::clicked, this, [this] { Cancel_ButtonClick(); });
+    connect(OK_Button, &QPushButton::clicked, this, [this] { accept_choice(); });
+    connect(Cancel_Button, &QPushButton::clicked, this, [this] { cancel_choice(); });
     // Double-clicks on the empty part of the list count too, which the list's own signal
     // leaves out, so they are taken from its viewport.
     Item_ListBox->viewport()->installEventFilter(this);
@@ -68,27 +68,27 @@ TDialog_Item_Select_Form::TDialog_Item_Select_Form(Prompter& prompter, QWidget* 
     Selected_Item_SpinEdit.set_value(0);
 }
 
-void TDialog_Item_Select_Form::showEvent(QShowEvent* event) {
+void ItemSelectDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) {
         return;
     }
-    FormShow();
-    FormActivate();
+    prepare_to_show();
+    activated();
     // Each run starts in the list, whatever had the focus when the last run ended.
     Item_ListBox->setFocus(Qt::OtherFocusReason);
 }
 
-void TDialog_Item_Select_Form::FormShow() {
+void ItemSelectDialog::prepare_to_show() {
     Sorted_Label->setText(to_qstring(sorted_label_text(Item_ListBox->isSortingEnabled())));
     Sorted_Label->adjustSize();
 }
 
-void TDialog_Item_Select_Form::FormActivate() {
+void ItemSelectDialog::activated() {
     Selected_Item_SpinEdit.set_value(ItemSelectResult::kNothingChosen);
 }
 
-int TDialog_Item_Select_Form::First_Selected_Index(const QListWidget& list) {
+int ItemSelectDialog::First_Selected_Index(const QListWidget& list) {
     std::vector<bool> selected(static_cast<std::size_t>(list.count()));
     for (int row = 0; row < list.count(); ++row) {
         selected[static_cast<std::size_t>(row)] = list.item(row)->isSelected();
@@ -96,7 +96,7 @@ int TDialog_Item_Select_Form::First_Selected_Index(const QListWidget& list) {
     return first_selected_index(selected);
 }
 
-void TDialog_Item_Select_Form::OK_ButtonClick() {
+void ItemSelectDialog::accept_choice() {
     const int chosen = First_Selected_Index(*Item_ListBox);
     Selected_Item_SpinEdit.set_value(chosen);
     if (chosen < 0) {
@@ -106,41 +106,41 @@ void TDialog_Item_Select_Form::OK_ButtonClick() {
     done(QDialog::Rejected);
 }
 
-void TDialog_Item_Select_Form::Item_ListBoxDblClick() {
-    OK_ButtonClick();
+void ItemSelectDialog::accept_double_clicked() {
+    accept_choice();
 }
 
-void TDialog_Item_Select_Form::Cancel_ButtonClick() {
+void ItemSelectDialog::cancel_choice() {
     reject();
 }
 
-void TDialog_Item_Select_Form::reject() {
+void ItemSelectDialog::reject() {
     Selected_Item_SpinEdit.set_value(ItemSelectResult::kNothingChosen);
     QDialog::reject();
 }
 
-bool TDialog_Item_Select_Form::FormKeyDown(int key) {
+bool ItemSelectDialog::handle_key(int key) {
     if (key != Qt::Key_Escape) {
         return false;
     }
-    Cancel_ButtonClick();
+    cancel_choice();
     return true;
 }
 
-bool TDialog_Item_Select_Form::eventFilter(QObject* watched, QEvent* event) {
+bool ItemSelectDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+        return handle_key(static_cast<QKeyEvent*>(event)->key());
     }
     if (watched == Item_ListBox->viewport() && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Item_ListBoxDblClick();
+        accept_double_clicked();
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TDialog_Item_Select_Form::keyPressEvent(QKeyEvent* event) {
-    if (press_focused_button_on_enter(*this, *event) || FormKeyDown(event->key())) {
+void ItemSelectDialog::keyPressEvent(QKeyEvent* event) {
+    if (press_focused_button_on_enter(*this, *event) || handle_key(event->key())) {
         return;
     }
     QDialog::keyPressEvent(event);
