@@ -76,8 +76,8 @@ ButtonGridView::ButtonGridView(QWidget* parent) : QWidget(parent) {
     build_header();
     build_buttons();
     // The press filter goes first, so the drag filter sees a press before it does.
-    auto* press_filter = new GridPressFilter(*this);
-    auto* drag_filter = new GridDragFilter(*this);
+    auto* press_filter = new GridPressFilter(*this, this);
+    auto* drag_filter = new GridDragFilter(*this, this);
     for (QPushButton* button : buttons_) {
         button->installEventFilter(press_filter);
         button->installEventFilter(drag_filter);
@@ -264,6 +264,10 @@ void ButtonGridView::set_drag_mode(bool on) {
     for (QPushButton* button : buttons_) {
         button->setAcceptDrops(on);
     }
+}
+
+void ButtonGridView::exchange(int source_index, int target_index) {
+    emit exchange_requested(source_index, target_index);
 }
 
 void ButtonGridView::press(int index, Qt::MouseButton mouse_button) {

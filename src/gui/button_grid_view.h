@@ -7,6 +7,7 @@
 #include "core/button_store.h"
 #include "core/palette_model.h"
 #include "gui/grid_font.h"
+#include "gui/grid_input.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +19,7 @@ namespace zd {
 // The main window's client area: the paging header with the group names in view, and the 60
 // grid buttons, numbered 1 to 60 column by column. It shows what it is given and tells what the
 // user asked for, with the button's on-screen index; what a slot holds is not its business.
-class ButtonGridView final : public QWidget {
+class ButtonGridView final : public QWidget, private GridInput {
     Q_OBJECT
 
   public:
@@ -28,7 +29,7 @@ class ButtonGridView final : public QWidget {
     static QSize smallest_size();
 
     QPushButton* button(int index) const;
-    int index_of(const QObject* button) const;  // 0 for anything but a grid button
+    int index_of(const QObject* button) const override;  // 0 for anything but a grid button
     // The caption as stored: "&" shows as itself, never as a mnemonic marker.
     QString caption(int index) const;
     void set_caption(int index, const QString& caption);
@@ -50,7 +51,7 @@ class ButtonGridView final : public QWidget {
     // drags and a drop exchanges.
     void set_erase_mode(bool on) { erase_mode_ = on; }
     void set_drag_mode(bool on);
-    bool drag_mode() const { return drag_mode_; }
+    bool drag_mode() const override { return drag_mode_; }
 
   signals:
     void copy_requested(int index);
@@ -62,9 +63,8 @@ class ButtonGridView final : public QWidget {
     void group_jump_requested();
 
   private:
-    friend class GridPressFilter;
-    friend class GridDragFilter;
-    void press(int index, Qt::MouseButton mouse_button);
+    void press(int index, Qt::MouseButton mouse_button) override;
+    void exchange(int source_index, int target_index) override;
     void build_header();
     void build_buttons();
     std::array<QWidget*, 4> group_name_widgets() const;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "gui/button_grid_view.h"
+#include "gui/grid_input.h"
 
 namespace zd {
 namespace {
@@ -17,7 +17,7 @@ const QString kGridButtonMimeType = QStringLiteral("application/x-zadudeded-grid
 
 }  // namespace
 
-GridDragFilter::GridDragFilter(ButtonGridView& grid) : QObject(&grid), grid_(grid) {}
+GridDragFilter::GridDragFilter(GridInput& grid, QObject* parent) : QObject(parent), grid_(grid) {}
 
 bool GridDragFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
@@ -41,7 +41,7 @@ bool GridDragFilter::start_drag(QObject* watched, const QMouseEvent& press) {
     if (index == 0 || press.button() != Qt::LeftButton || !grid_.drag_mode()) {
         return false;
     }
-    QPushButton* button = grid_.button(index);
+    auto* button = qobject_cast<QPushButton*>(watched);
     auto* mime = new QMimeData;
     mime->setData(kGridButtonMimeType, button->objectName().toUtf8());
     auto* drag = new QDrag(button);
@@ -85,11 +85,9 @@ void GridDragFilter::take_drop(QObject* watched, QDropEvent& event) {
     event.accept();
     // The exchange runs once the drop has been answered, so an error box never opens inside
     // the drag.
-    QTimer::singleShot(
-        0, &grid_,
-        [&grid = grid_, source = grid_.index_of(dragged_), target = grid_.index_of(watched)] {
-            emit grid.exchange_requested(source, target);
-        });
+    QTimer::singleShot(0, this,
+                       [&grid = grid_, source = grid_.index_of(dragged_),
+                        target = grid_.index_of(watched)] { grid.exchange(source, target); });
     dragged_.clear();
 }
 

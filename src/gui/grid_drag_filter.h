@@ -10,14 +10,14 @@ class QPushButton;
 
 namespace zd {
 
-class ButtonGridView;
+class GridInput;
 
 // In drag-and-move mode a left press on a grid button starts dragging it at once and never
 // reaches the press handler; a drop on another grid button asks for the exchange. Installed
 // after the press filter, so it sees the press first.
 class GridDragFilter final : public QObject {
   public:
-    explicit GridDragFilter(ButtonGridView& grid);
+    GridDragFilter(GridInput& grid, QObject* parent);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,7 +28,7 @@ class GridDragFilter final : public QObject {
     void answer_drag_over(QObject* watched, QDragMoveEvent& event) const;
     void take_drop(QObject* watched, QDropEvent& event);
 
-    ButtonGridView& grid_;
+    GridInput& grid_;
     QPointer<QPushButton> dragged_;
 };
 

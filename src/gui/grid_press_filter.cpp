@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "gui/button_grid_view.h"
+#include "gui/grid_input.h"
 
 namespace zd {
 
-GridPressFilter::GridPressFilter(ButtonGridView& grid) : QObject(&grid), grid_(grid) {}
+GridPressFilter::GridPressFilter(GridInput& grid, QObject* parent) : QObject(parent), grid_(grid) {}
 
 bool GridPressFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
@@ -33,7 +33,7 @@ void GridPressFilter::press(QObject* watched, Qt::MouseButton mouse_button) {
     if (index == 0) {
         return;
     }
-    const QPointer<QPushButton> shown(grid_.button(index));
+    const QPointer<QPushButton> shown(qobject_cast<QPushButton*>(watched));
     shown->setDown(true);
     grid_.press(index, mouse_button);
     if (shown && (QGuiApplication::mouseButtons() == Qt::NoButton || !shown->isVisible() ||

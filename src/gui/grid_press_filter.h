@@ -4,7 +4,7 @@
 
 namespace zd {
 
-class ButtonGridView;
+class GridInput;
 
 // Acts when a mouse button goes down on a grid button, not on its release. The press is
 // taken here so that the button never starts a click of its own; the filter shows it down
@@ -12,7 +12,7 @@ class ButtonGridView;
 // or in a modal dialog or a minimised window that the release never reached.
 class GridPressFilter final : public QObject {
   public:
-    explicit GridPressFilter(ButtonGridView& grid);
+    GridPressFilter(GridInput& grid, QObject* parent);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -20,7 +20,7 @@ class GridPressFilter final : public QObject {
   private:
     void press(QObject* watched, Qt::MouseButton mouse_button);
 
-    ButtonGridView& grid_;
+    GridInput& grid_;
 };
 
 }  // namespace zd

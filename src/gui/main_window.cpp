@@ -11,7 +11,6 @@
 #include "gui/button_grid_view.h"
 #include "gui/desktop_integration.h"
 #include "gui/focus_origin.h"
-#include "gui/main_window_guard.h"
 #include "gui/modal_ui.h"
 #include "gui/qt_text.h"
 

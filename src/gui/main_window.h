@@ -4,7 +4,9 @@
 #include <QPoint>
 #include <QTimer>
 #include <initializer_list>
+#include <new>
 
+#include "core/app_error.h"
 #include "core/arrangement_modes.h"
 #include "core/legacy_migration.h"
 #include "core/palette_model.h"
@@ -69,7 +71,15 @@ class MainWindow final : public QMainWindow {
     // Every event handler runs through this: an AppError ends the handler and is shown in the
     // application error box, and so does running out of memory.
     template <typename Handler>
-    void guarded(Handler&& handler);
+    void guarded(Handler&& handler) {
+        try {
+            handler();
+        } catch (const AppError& error) {
+            show_error(error.what());
+        } catch (const std::bad_alloc&) {
+            show_error(not_enough_memory_message(kUnnamedTask));
+        }
+    }
     void show_error(const std::string& message);
 
     // Start and close (main_window_start.cpp).

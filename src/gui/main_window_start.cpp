@@ -15,7 +15,6 @@
 #include "gui/desktop_integration.h"
 #include "gui/focus_origin.h"
 #include "gui/main_window.h"
-#include "gui/main_window_guard.h"
 #include "gui/qt_text.h"
 
 namespace zd {
