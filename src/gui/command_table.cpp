@@ -41,21 +41,24 @@ constexpr Row option(const char* caption, const char* name, Command command, boo
 }
 
 constexpr Row view_item(const char* caption, const char* name, GridView view, bool fallback) {
-    Row row = option(caption, name, Command::ShowView, fallback);
-    row.choice = view;
-    return row;
+    return {Row::Kind::Item,
+            caption,
+            name,
+            Command::ShowView,
+            true,
+            nullptr,
+            settings::BoolKey{name, fallback},
+            view};
 }
 
 constexpr Row transform_item(const char* caption, const char* name, TextCommand transform) {
-    Row row = item(caption, name, Command::TransformClipboard);
-    row.choice = transform;
-    return row;
+    return {Row::Kind::Item, caption, name,         Command::TransformClipboard,
+            false,           nullptr, std::nullopt, transform};
 }
 
 constexpr Row keystroke_item(const char* caption, const char* name, PasteKeystroke keystroke) {
-    Row row = check_item(caption, name, Command::ChoosePasteKeystroke);
-    row.choice = keystroke;
-    return row;
+    return {Row::Kind::Item, caption,      name,     Command::ChoosePasteKeystroke, true,
+            nullptr,         std::nullopt, keystroke};
 }
 
 constexpr Row shortcut_item(const char* caption, const char* name, Command command,
