@@ -69,7 +69,7 @@ for case in link directory fifo unreadable hard-link replaced-while-running read
     xdotool windowminimize --sync "$E2E_WINDOW"
     e2e_eventually minimised || e2e_fail "$case: the window was not minimised"
 
-    e2e_start_second_copy "$folder"
+    e2e_start_second_copy_in "$folder"
     e2e_eventually active ||
         e2e_fail "$case: the running copy's window was not brought back (active: $(xdotool getactivewindow))"
     windows=$(shown_main_windows)
@@ -77,9 +77,7 @@ for case in link directory fifo unreadable hard-link replaced-while-running read
     [ "$(stat -c %Y "$users_file")" = "$users_file_time" ] ||
         e2e_fail "$case: the second start changed the time of the user's file"
 
-    kill -KILL "$E2E_APP_PID"
-    wait "$E2E_APP_PID" 2>/dev/null || true
-    E2E_APP_PID=""
+    e2e_stop_program
     e2e_eventually e2e_no_visible_window '^Zadudeded v5\.0F$' ||
         e2e_fail "$case: the running copy's window stayed after it was ended"
     if [ -n "$READ_ONLY_MOUNT" ]; then

@@ -88,10 +88,15 @@ e2e_wait_for_program_end() {
         e2e_program_fail "the program ended with status $E2E_EXIT_STATUS"
 }
 
-# Starts the program once more in its folder (the folder named, else the test's) while the first
-# copy runs, and waits for this second copy to end, which it must do cleanly.
+# Starts the program once more in its folder while the first copy runs, and waits for this
+# second copy to end, which it must do cleanly.
 e2e_start_second_copy() {
-    local first_pid=$E2E_APP_PID folder=${1:-$E2E_DIR}
+    e2e_start_second_copy_in "$E2E_DIR"
+}
+
+# The same for a copy of the program in the folder named.
+e2e_start_second_copy_in() {
+    local first_pid=$E2E_APP_PID folder=$1
     env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM="$E2E_PLATFORM" \
         "$folder/plet" >>"$E2E_DIR/program.log" 2>&1 &
     E2E_APP_PID=$!
