@@ -5,9 +5,6 @@
 #include <filesystem>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
-
 namespace zd {
 
 // The name under which the copy running on `data_directory` hears a second start: one per
@@ -31,9 +28,9 @@ class FrontRequestServer final : public QObject {
     void come_forward_requested(const QString& activation_token);
 
   private:
-    void read_requests(QLocalSocket& socket);
-
-    QLocalServer* server_ = nullptr;
+    // A local socket on POSIX systems, a named event on Windows.
+    struct Listener;
+    std::unique_ptr<Listener> listener_;
 };
 
 // A second start's end of the channel.
@@ -52,11 +49,8 @@ class FrontRequestCall {
     void ask_to_come_forward();
 
   private:
-    // Defined with the channel's implementation, which a Qt without local sockets lacks.
-    struct SocketDeleter {
-        void operator()(QLocalSocket* socket) const;
-    };
-    std::unique_ptr<QLocalSocket, SocketDeleter> socket_;
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
 };
 
 }  // namespace zd

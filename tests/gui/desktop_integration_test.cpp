@@ -13,6 +13,7 @@
 #include "gui/global_hotkey_dialog.h"
 #include "scripted_ui.h"
 #include "temp_dir.h"
+#include "test_channel.h"
 
 using zd::DesktopIntegration;
 using zd::HotkeyChord;
@@ -69,7 +70,7 @@ class DesktopIntegrationTest : public QObject {
     void a_second_start_brings_the_window_forward() {
         DesktopFixture fixture;
         const zd::testing::TempDir dir;
-        const QString channel = QString::fromStdString((dir / "channel").string());
+        const QString channel = zd::testing::channel_in(dir);
         zd::FrontRequestServer server;
         QVERIFY(server.listen(channel));
         fixture.desktop.come_forward_when_asked(server);

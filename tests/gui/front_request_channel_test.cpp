@@ -8,23 +8,17 @@
 #include "gui/one_copy_start.h"
 #include "scripted_ui.h"
 #include "temp_dir.h"
+#include "test_channel.h"
 
 using zd::FolderLock;
 using zd::FrontRequestCall;
 using zd::FrontRequestServer;
 using zd::MessageButton;
+using zd::testing::channel_in;
 using zd::testing::TempDir;
 
 Q_DECLARE_METATYPE(FolderLock::State)
 Q_DECLARE_METATYPE(std::optional<MessageButton>)
-
-namespace {
-
-QString channel_in(const TempDir& dir) {
-    return QString::fromStdString((dir / "channel").string());
-}
-
-}  // namespace
 
 // A second start on a folder reaches the copy running there, which comes forward; where the
 // folder takes no lock the user decides, and the two copies never run on without a word.
@@ -53,11 +47,18 @@ class FrontRequestChannelTest : public QObject {
         QVERIFY(call.answered());
         call.ask_to_come_forward();
         QTRY_COMPARE(requests.size(), 1);
+#ifdef Q_OS_WIN
+        // Windows has no activation token to pass on.
+        QCOMPARE(requests.front().front().toString(), QString());
+#else
         QCOMPARE(requests.front().front().toString(), QString::fromUtf8(token));
+#endif
         qunsetenv("XDG_ACTIVATION_TOKEN");
     }
 
-    // A copy that crashed leaves its socket file; the next one still opens the channel.
+#ifndef Q_OS_WIN
+    // A copy that crashed leaves its socket file; the next one still opens the channel. (A
+    // Windows event goes with the last process that holds it.)
     void a_channel_left_behind_is_taken_over() {
         const TempDir dir;
         {
@@ -69,6 +70,7 @@ class FrontRequestChannelTest : public QObject {
         QVERIFY(server.listen(channel_in(dir)));
         QVERIFY(FrontRequestCall(channel_in(dir)).answered());
     }
+#endif
 
     void each_folder_and_user_has_a_channel_of_its_own() {
         const TempDir one;
