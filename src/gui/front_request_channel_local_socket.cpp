@@ -16,8 +16,8 @@ void read_requests(QLocalSocket& socket, FrontRequestServer& server) {
         const QByteArray line = socket.readLine(kLongestRequest).trimmed();
         const qsizetype space = line.indexOf(' ');
         if (line.left(space < 0 ? line.size() : space) == kComeForward) {
-            emit server.come_forward_requested(
-                space < 0 ? QString() : QString::fromUtf8(line.mid(space + 1)));
+            emit server.come_forward_requested(space < 0 ? QString()
+                                                         : QString::fromUtf8(line.mid(space + 1)));
         }
     }
     if (socket.bytesAvailable() > kLongestRequest) {

@@ -32,8 +32,8 @@ bool FrontRequestServer::listen(const QString& name) {
     if (listener_->event == 0) {
         return false;
     }
-    listener_->notifier = std::make_unique<QWinEventNotifier>(
-        reinterpret_cast<Qt::HANDLE>(listener_->event));
+    listener_->notifier =
+        std::make_unique<QWinEventNotifier>(reinterpret_cast<Qt::HANDLE>(listener_->event));
     connect(listener_->notifier.get(), &QWinEventNotifier::activated, this,
             [this] { emit come_forward_requested(QString()); });
     return true;
