@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whatever stands at the name of the lock file earlier versions kept (a link, a directory, a
-# FIFO, an unreadable file, a second name of a user's file), a lock file replaced while the
-# program runs, and a folder nobody may write in: a second start in the folder of a running copy
+# FIFO, an unreadable file, a second name of a user's file), a lock file deleted or replaced
+# while the program runs, and a folder nobody may write in: a second start in the folder of a running copy
 # opens no window of its own, ends, and brings the running copy's minimised window back, active;
 # the user's file keeps its time.
 # shellcheck source=lib.sh
@@ -45,7 +45,7 @@ prepare_folder() {
         unreadable) : >"$lock_file" && chmod 000 "$lock_file" ;;
         hard-link) ln "$users_file" "$lock_file" ;;
         read-only-folder) make_read_only "$folder" ;;
-        replaced-while-running) ;;
+        deleted-while-running | replaced-while-running) : >"$lock_file" ;;
     esac
 }
 
@@ -57,15 +57,19 @@ minimised() { ! e2e_window_viewable "$E2E_WINDOW"; }
 
 e2e_start_x
 e2e_start_window_manager
-for case in link directory fifo unreadable hard-link replaced-while-running read-only-folder; do
+for case in link directory fifo unreadable hard-link deleted-while-running replaced-while-running \
+    read-only-folder; do
     folder="$E2E_DIR/$case"
     prepare_folder "$case"
     e2e_start_command env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" \
         QT_QPA_PLATFORM="$E2E_PLATFORM" "$folder/plet"
-    if [ "$case" = replaced-while-running ]; then
-        : >"$folder/replacement"
-        mv "$folder/replacement" "$folder/.zadudeded.lock"
-    fi
+    case $case in
+        deleted-while-running) rm "$folder/.zadudeded.lock" ;;
+        replaced-while-running)
+            : >"$folder/replacement"
+            mv "$folder/replacement" "$folder/.zadudeded.lock"
+            ;;
+    esac
     xdotool windowminimize --sync "$E2E_WINDOW"
     e2e_eventually minimised || e2e_fail "$case: the window was not minimised"
 
