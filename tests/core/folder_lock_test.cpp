@@ -46,8 +46,9 @@ TEST_P(LockFileEntryTest, TheFolderLocksOnceAndTheUsersFileStaysAsItWas) {
     const auto at = dir / ".zadudeded.lock";
     const auto users_file = dir / "notes.txt";
     dir.write("notes.txt", "the user's own");
-    const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    fs::last_write_time(users_file, an_hour_ago);
+    fs::last_write_time(users_file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    // As the file system keeps it, which may be coarser than the clock.
+    const auto users_file_time = fs::last_write_time(users_file);
     switch (GetParam().entry) {
         case Entry::None:
             break;
@@ -71,7 +72,7 @@ TEST_P(LockFileEntryTest, TheFolderLocksOnceAndTheUsersFileStaysAsItWas) {
     EXPECT_EQ(FolderLock(dir.path()).state(), State::HeldElsewhere);
 
     EXPECT_EQ(dir.read("notes.txt"), "the user's own");
-    EXPECT_EQ(fs::last_write_time(users_file), an_hour_ago);
+    EXPECT_EQ(fs::last_write_time(users_file), users_file_time);
 }
 
 INSTANTIATE_TEST_SUITE_P(

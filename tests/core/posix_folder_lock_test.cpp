@@ -70,8 +70,9 @@ TEST_P(PosixLockFileEntryTest, TheFolderLocksOnceAndTheEntryIsLeftAlone) {
     const auto at = dir / ".zadudeded.lock";
     dir.write("notes.txt", "the user's own");
     const auto users_file = dir / "notes.txt";
-    const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    fs::last_write_time(users_file, an_hour_ago);
+    fs::last_write_time(users_file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    // As the file system keeps it, which may be coarser than the clock.
+    const auto users_file_time = fs::last_write_time(users_file);
     switch (GetParam().entry) {
         case Entry::LinkToUsersFile:
             fs::create_symlink(users_file, at);
@@ -101,7 +102,7 @@ TEST_P(PosixLockFileEntryTest, TheFolderLocksOnceAndTheEntryIsLeftAlone) {
         EXPECT_EQ(fs::symlink_status(at).type(), entry_before);
     }
     EXPECT_EQ(dir.read("notes.txt"), "the user's own");
-    EXPECT_EQ(fs::last_write_time(users_file), an_hour_ago);
+    EXPECT_EQ(fs::last_write_time(users_file), users_file_time);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, PosixLockFileEntryTest,

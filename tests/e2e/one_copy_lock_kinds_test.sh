@@ -59,6 +59,7 @@ e2e_start_x
 e2e_start_window_manager
 for case in link directory fifo unreadable hard-link deleted-while-running replaced-while-running \
     read-only-folder; do
+    echo "case: $case"
     folder="$E2E_DIR/$case"
     prepare_folder "$case"
     e2e_start_command env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" \
