@@ -8,8 +8,10 @@
 #include "core/app_error.h"
 #include "core/atomic_file.h"
 #include "gui/desktop_integration.h"
+#include "gui/front_request_channel.h"
 #include "gui/main_window.h"
 #include "gui/modal_ui.h"
+#include "gui/one_copy_start.h"
 #include "gui/program_icon.h"
 #include "gui/qt_prompter.h"
 #include "gui/qt_text.h"
@@ -53,12 +55,18 @@ int main(int argc, char* argv[]) {
         zd::QtPrompter().report_error(text);
         return 1;
     }
-    const zd::FolderLock folder_lock(data_directory / zd::kFolderLockFileName);
-    if (folder_lock.state() == zd::FolderLock::State::HeldElsewhere) {
-        // The copy already running on this folder comes forward in place of a second one.
-        zd::call_lock_holder(folder_lock.file());
+    const zd::FolderLock folder_lock(data_directory);
+    const QString channel = zd::front_request_channel_name(data_directory);
+    zd::QtPrompter start_prompter;
+    const zd::OneCopyStart one_copy =
+        zd::settle_one_copy(folder_lock.state(), channel, start_prompter, data_directory);
+    if (!one_copy.run) {
         return 0;
     }
+    // Opened before the window is built, so that a start meanwhile finds the channel; its
+    // requests wait for the event loop.
+    zd::FrontRequestServer front_requests;
+    const bool serving = one_copy.serve && front_requests.listen(channel);
     // Saves cut short by a crash or a kill leave their new copies behind; a minute's age
     // spares those another running copy of the program is writing right now.
     zd::remove_leftover_temporaries(data_directory, std::chrono::minutes(1));
@@ -88,8 +96,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &main_window,
                      close_unattended);
 
-    if (folder_lock.state() == zd::FolderLock::State::Held) {
-        main_window.desktop().come_forward_when_touched(folder_lock.file());
+    if (serving) {
+        main_window.desktop().come_forward_when_asked(front_requests);
     }
 
     // Decoding the icon's six pictures and handing them to the window system waits for the

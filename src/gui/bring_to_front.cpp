@@ -1,7 +1,6 @@
 #include "gui/bring_to_front.h"
 
 #include <QApplication>
-#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
@@ -36,13 +35,5 @@ void bring_to_front(QWidget& window) {
     front.raise();
     activate(front);
 }
-
-void bring_to_front_when_touched(QWidget& window, const std::filesystem::path& watched_file) {
-    // The window owns the watcher as its child.
-    auto* watcher = new QFileSystemWatcher(&window);
-    watcher->addPath(QString::fromStdU16String(watched_file.u16string()));
-    QObject::connect(watcher, &QFileSystemWatcher::fileChanged, &window,
-                     [&window] { bring_to_front(window); });
-}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 }  // namespace zd

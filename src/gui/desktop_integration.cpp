@@ -10,6 +10,7 @@
 #include "core/settings_keys.h"
 #include "core/stored_values.h"
 #include "gui/bring_to_front.h"
+#include "gui/front_request_channel.h"
 #include "gui/global_hotkey_dialog.h"
 #include "gui/modal_ui.h"
 #include "gui/native_key_events.h"
@@ -156,9 +157,10 @@ bool DesktopIntegration::toggle_auto_run(bool entered) {
                                                    entered);
 }
 
-void DesktopIntegration::come_forward_when_touched(
-    const std::filesystem::path& watched_file) const {
-    bring_to_front_when_touched(window_, watched_file);
+void DesktopIntegration::come_forward_when_asked(const FrontRequestServer& channel) const {
+    // The activation token a request carries is not needed where the window is raised today.
+    connect(&channel, &FrontRequestServer::come_forward_requested, &window_,
+            [this] { bring_to_front(window_); });
 }
 
 }  // namespace zd

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace zd {
 
+class FrontRequestServer;
 class IniFile;
 class ModalUi;
 class NativeKeyEvents;
@@ -63,9 +64,8 @@ class DesktopIntegration final : public QObject {
     bool auto_run_entered();
     // Enters or removes the program; gives whether it is entered now.
     bool toggle_auto_run(bool entered);
-    // Comes forward whenever `watched_file` is touched, as a second start in the same
-    // folder does.
-    void come_forward_when_touched(const std::filesystem::path& watched_file) const;
+    // Comes forward whenever a second start in the same folder asks through `channel`.
+    void come_forward_when_asked(const FrontRequestServer& channel) const;
 
   private:
     void answer_hotkey();

@@ -2,45 +2,39 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
 
 namespace zd {
 
-// The file in the program's folder that a running copy locks: a name that no file of the
-// store, of the shipped folder or of the program's saves has.
-inline constexpr std::string_view kFolderLockFileName = ".zadudeded.lock";
-
 // One running copy of the program per folder: two would each write their own, soon stale,
-// view of the captions and settings over the other's. The copy that starts first locks a file
-// in the folder for its whole run; the system lets the lock go when the process ends, however
-// it ends, so a lock file left behind never keeps a later start out.
+// view of the captions and settings over the other's. The copy that starts first locks the
+// folder for its whole run: on POSIX systems the folder itself, so no file in it can stand in
+// for the lock; on Windows a file of the program's own that nobody may open, delete or replace
+// while it is held. The system lets the lock go when the process ends, however it ends.
 class FolderLock {
   public:
     enum class State {
         Held,           // this process holds the lock
         HeldElsewhere,  // another running process holds it
-        Unavailable,    // no lock can be had (a read-only folder, a file system without locks,
-                        // no plain file in the lock file's place): nothing tells, and the start
-                        // goes on without one
+        Unavailable,    // the folder takes no lock (a file system without locks, a folder that
+                        // cannot be opened): the start cannot tell whether a copy runs
     };
 
-    // Takes the lock, creating the file when missing; never waits for it.
-    explicit FolderLock(std::filesystem::path lock_file);
+    // Takes the lock; never waits for it.
+    explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     State state() const { return state_; }
-    const std::filesystem::path& file() const { return file_; }
 
   private:
-    std::filesystem::path file_;
     State state_ = State::Unavailable;
-    std::intptr_t handle_ = -1;  // the open lock file: a descriptor, or a Windows handle
+    std::intptr_t handle_ = -1;  // the open folder: a descriptor, or a Windows handle
 };
 
-// Asks the process that holds the lock on `lock_file` to bring its window to the front: the
-// file's modification time changes, which that process watches for.
-void call_lock_holder(const std::filesystem::path& lock_file);
+// Lets the copy that holds the lock take the foreground when this start asks it to come
+// forward: Windows keeps a program in the background from taking it unless the one in front,
+// as this one just started by the user is, allows it.
+void allow_lock_holder_to_come_forward();
 
 }  // namespace zd

@@ -271,24 +271,20 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileWriteTest,
                                            WriteCase{"DanglingLink", Kind::DanglingLink, true}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
-// What stands in the lock file's place is neither waited on nor opened: the start goes on
-// without a lock.
-TEST(SpecialLockFile, GivesNoLockAtOnce) {
+// Whatever stands at the name an earlier version locked, the folder itself locks at once: the
+// entry is neither waited on nor opened.
+TEST(SpecialLockFile, LeavesTheFolderLockAlone) {
     for (const Kind kind : {Kind::Fifo, Kind::Socket, Kind::LinkToEndlessDevice, Kind::LinkToFifo,
                             Kind::DanglingLink}) {
         const TempDir dir;
         const TempDir elsewhere;
-        const auto file = dir / kFolderLockFileName;
-        make_entry(kind, file, elsewhere);
+        make_entry(kind, dir / ".zadudeded.lock", elsewhere);
         EXPECT_EQ(outcome_within_deadline([&] {
-                      return FolderLock(file).state() == FolderLock::State::Unavailable
-                                 ? "unavailable"
-                                 : "locked";
+                      return FolderLock(dir.path()).state() == FolderLock::State::Held ? "locked"
+                                                                                       : "no lock";
                   }),
-                  "unavailable")
+                  "locked")
             << "kind " << static_cast<int>(kind);
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
     }
 }
 

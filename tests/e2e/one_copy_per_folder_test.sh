@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A second start in the folder of a running copy ends at once and brings that copy's window to
 # the front, above and in place of another program's focused window; a copy that was killed
-# leaves its lock file behind, which keeps no later start out.
+# keeps no later start out.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 command -v xwininfo >/dev/null || { echo "xwininfo is missing: skipped"; exit 77; }
@@ -48,7 +48,6 @@ wait "$other_pid" || e2e_fail "the other program did not end cleanly"
 kill -KILL "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null || true
 E2E_APP_PID=""
-[ -e "$E2E_DIR/.zadudeded.lock" ] || e2e_fail "the killed copy left no lock file to test with"
 gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
 e2e_eventually gone "$first_window" || e2e_fail "the killed copy's window stayed"
 e2e_start_program

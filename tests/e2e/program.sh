@@ -91,9 +91,14 @@ e2e_wait_for_program_end() {
 # Starts the program once more in its folder while the first copy runs, and waits for this
 # second copy to end, which it must do cleanly.
 e2e_start_second_copy() {
-    local first_pid=$E2E_APP_PID
+    e2e_start_second_copy_in "$E2E_DIR"
+}
+
+# The same for a copy of the program in the folder named.
+e2e_start_second_copy_in() {
+    local first_pid=$E2E_APP_PID folder=$1
     env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM="$E2E_PLATFORM" \
-        "$E2E_DIR/plet" >>"$E2E_DIR/program.log" 2>&1 &
+        "$folder/plet" >>"$E2E_DIR/program.log" 2>&1 &
     E2E_APP_PID=$!
     e2e_wait_for_program_end
     E2E_APP_PID=$first_pid

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QKeySequenceEdit>
 #include <QPushButton>
 #include <QTest>
@@ -8,9 +9,11 @@
 #include "fake_desktop_keys.h"
 #include "fake_registry.h"
 #include "gui/desktop_integration.h"
+#include "gui/front_request_channel.h"
 #include "gui/global_hotkey_dialog.h"
 #include "scripted_ui.h"
 #include "temp_dir.h"
+#include "test_channel.h"
 
 using zd::DesktopIntegration;
 using zd::HotkeyChord;
@@ -60,6 +63,27 @@ class DesktopIntegrationTest : public QObject {
         QCOMPARE(fixture.desktop.global_hotkey(), QStringLiteral("Ctrl+Alt+Z"));
         // The old key is held again once the dialog is done.
         QCOMPARE(FakeGlobalHotkey::name_of(*fixture.hotkey.held), std::string("Ctrl+Alt+Z"));
+    }
+
+    // A second start in the same folder asks over the channel; the window comes out of the
+    // minimised state and becomes the active window.
+    void a_second_start_brings_the_window_forward() {
+        DesktopFixture fixture;
+        const zd::testing::TempDir dir;
+        const QString channel = zd::testing::channel_in(dir);
+        zd::FrontRequestServer server;
+        QVERIFY(server.listen(channel));
+        fixture.desktop.come_forward_when_asked(server);
+        QWidget other;
+        fixture.window.show();
+        other.show();
+        fixture.window.setWindowState(Qt::WindowMinimized);
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+        zd::FrontRequestCall(channel).ask_to_come_forward();
+        QTRY_VERIFY(!fixture.window.isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), &fixture.window);
     }
 
     void the_paste_after_a_copy_waits_for_the_press_to_end() {

@@ -33,9 +33,9 @@ TEST(Win32FileKinds, DevicesAndPipesAreNotRead) {
 
 TEST(Win32FileKinds, TheLockFileIsHidden) {
     const TempDir dir;
-    const FolderLock lock(dir / kFolderLockFileName);
+    const FolderLock lock(dir.path());
     ASSERT_EQ(lock.state(), FolderLock::State::Held);
-    const DWORD attributes = ::GetFileAttributesW(lock.file().c_str());
+    const DWORD attributes = ::GetFileAttributesW((dir / ".zadudeded.lock").c_str());
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(attributes & FILE_ATTRIBUTE_HIDDEN, 0U);
 }
