@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,9 +90,13 @@ struct PlatformForeignWindowPaste::State {
                              own_program);
     }
 
+    // A window closed meanwhile is an answer, not a fault to put in the toolkit's error log.
     bool exists(xcb_window_t window) const {
-        return static_cast<bool>(owned_reply(xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, window), nullptr)));
+        xcb_generic_error_t* error = nullptr;
+        const auto attributes = owned_reply(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, window), &error));
+        std::free(error);
+        return static_cast<bool>(attributes);
     }
 
     bool is_active(xcb_window_t window) const {
