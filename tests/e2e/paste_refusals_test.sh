@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Under a window manager, with "Paste after Button Press" on, a press types the snippet only into
-# the window the user came from. When that window has closed and its program shows another, when
-# it belongs to another copy of the palette, or while another program holds the keyboard, the
-# press copies and minimises, and the snippet is found nowhere but on the clipboard.
+# the window the user came from. When that window has closed (its program showing another, or
+# another program given its window id), when it belongs to another copy of the palette, or while
+# another program holds the keyboard, the press copies and minimises, and the snippet is found
+# nowhere but on the clipboard.
 # Usage: paste_refusals_test.sh PLET TEXT_EDITOR_HELPER KEYBOARD_GRAB_HELPER
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -39,11 +40,22 @@ press_snippet() {
     e2e_eventually clipboard_holds_snippet || e2e_fail "$1: the snippet is not on the clipboard"
 }
 
+# The hotkey's answer after the press shows that the paste is over; the editor (saving to $saved)
+# takes typing in its order, so the word typed last is all it holds unless the snippet went there
+# first.
+editor_got_typing() { grep -q 'typed$' "$saved" 2>/dev/null; }
+expect_only_typing_in_editor() {
+    bring_palette_up "$1, after the press"
+    e2e_focus "$EDITOR_WINDOW" "the editor ($1)"
+    xdotool type --delay 50 "typed"
+    e2e_eventually editor_got_typing || e2e_fail "$1: typing did not reach the editor"
+    [ "$(cat "$saved")" = "typed" ] ||
+        e2e_fail "$1: the editor holds '$(cat "$saved")', not only what was typed"
+}
+
 write_settings "Paste_After_Button_Press_Option=1"$'\r\n'
 
-# The editor closes its window and shows a new one while the palette is up. The hotkey's answer
-# after the press shows that the paste is over; the editor takes typing in its order, so the
-# word typed last is all it holds unless the snippet went there first.
+# The editor closes its window and shows a new one while the palette is up.
 saved="$E2E_DIR/reopened.txt"
 start_editor "$saved"
 start_palette_behind_editor
@@ -58,13 +70,38 @@ editor_reopened() {
 e2e_eventually editor_reopened || e2e_fail "the editor did not show a new window"
 EDITOR_WINDOW=$(e2e_visible_window '^Editor helper$')
 press_snippet "reopened editor"
-bring_palette_up "reopened editor, after the press"
-e2e_focus "$EDITOR_WINDOW" "the editor's new window"
-xdotool type --delay 50 "typed"
-editor_got_typing() { grep -q 'typed$' "$saved" 2>/dev/null; }
-e2e_eventually editor_got_typing || e2e_fail "reopened editor: typing did not reach the editor"
-[ "$(cat "$saved")" = "typed" ] ||
-    e2e_fail "reopened editor: the new window holds '$(cat "$saved")', not only what was typed"
+expect_only_typing_in_editor "reopened editor"
+e2e_stop_program
+stop_editor
+
+# The editor the palette was brought up from ends, and another one gets its window id, as X
+# hands an ended client's ids to the next one; the new editor was never active, so nothing may be
+# typed into it.
+window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+# Starts an editor, saving to $2, without activating it; succeeds once it shows a window with the
+# id $1, and ends it when its window got another id.
+start_editor_with_window_id() {
+    QT_QPA_PLATFORM=xcb "$EDITOR_HELPER" "$2" >>"$E2E_DIR/editor.log" 2>&1 &
+    EDITOR_PID=$!
+    e2e_eventually e2e_visible_window '^Editor helper$' >/dev/null ||
+        e2e_fail "an editor did not show its window: $(cat "$E2E_DIR/editor.log")"
+    EDITOR_WINDOW=$(e2e_visible_window '^Editor helper$')
+    [ "$EDITOR_WINDOW" = "$1" ] && return 0
+    stop_editor
+    e2e_eventually window_gone "$EDITOR_WINDOW" || e2e_fail "an ended editor's window stayed"
+    return 1
+}
+start_editor "$E2E_DIR/ended.txt"
+start_palette_behind_editor
+bring_palette_up "ended editor"
+ended_editor_window=$EDITOR_WINDOW
+stop_editor
+e2e_eventually window_gone "$ended_editor_window" || e2e_fail "the ended editor's window stayed"
+saved="$E2E_DIR/successor.txt"
+E2E_WAIT_SECONDS=30 e2e_eventually start_editor_with_window_id "$ended_editor_window" "$saved" ||
+    e2e_fail "ended editor: no new editor got the window id $ended_editor_window"
+press_snippet "ended editor"
+expect_only_typing_in_editor "ended editor"
 e2e_stop_program
 stop_editor
 
