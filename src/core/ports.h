@@ -171,6 +171,7 @@ enum class ForeignPasteResult {
     Pasted,
     WindowGone,   // no window to go back to: nothing was sent
     Unsupported,  // the session forbids synthetic input to other programs (Wayland)
+    Refused,      // a copy of this program, or a keyboard another program holds: nothing sent
 };
 
 // Going back to the window the user came from and pasting into it.

@@ -54,6 +54,8 @@ class FakeForeignWindowPaste final : public ForeignWindowPaste {
   public:
     bool session_allows = true;
     bool window_gone = false;
+    // The window is a copy of the program's, or another program holds the keyboard.
+    bool refused = false;
     std::vector<HotkeyChord> pasted;
 
     bool supported() override { return session_allows; }
@@ -64,6 +66,9 @@ class FakeForeignWindowPaste final : public ForeignWindowPaste {
         }
         if (window_gone) {
             return ForeignPasteResult::WindowGone;
+        }
+        if (refused) {
+            return ForeignPasteResult::Refused;
         }
         pasted.push_back(keystroke);
         return ForeignPasteResult::Pasted;

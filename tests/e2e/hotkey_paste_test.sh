@@ -12,50 +12,9 @@ command -v xclip >/dev/null || { echo "xclip is missing: skipped"; exit 77; }
 e2e_start_x
 e2e_start_window_manager
 
-EDITOR_PID=""
-stop_editor() {
-    if [ -n "$EDITOR_PID" ]; then
-        kill "$EDITOR_PID" 2>/dev/null || true
-        wait "$EDITOR_PID" 2>/dev/null || true
-    fi
-    EDITOR_PID=""
-}
+# shellcheck source=paste_steps.sh
+source "$(dirname "$0")/paste_steps.sh"
 trap 'stop_editor; e2e_cleanup' EXIT
-
-active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-palette_minimised() { e2e_no_visible_window '^Zadudeded v5\.0F$'; }
-palette_shown() { e2e_visible_window '^Zadudeded v5\.0F$' >/dev/null; }
-
-# Starts the editor, saving to $1, and makes it the active window.
-start_editor() {
-    rm -f "$1"
-    QT_QPA_PLATFORM=xcb "$EDITOR_HELPER" "$1" >>"$E2E_DIR/editor.log" 2>&1 &
-    EDITOR_PID=$!
-    e2e_eventually e2e_visible_window '^Editor helper$' >/dev/null ||
-        e2e_fail "the editor helper did not show its window: $(cat "$E2E_DIR/editor.log")"
-    EDITOR_WINDOW=$(e2e_visible_window '^Editor helper$')
-    xdotool windowactivate --sync "$EDITOR_WINDOW"
-    e2e_eventually active_window_is "$EDITOR_WINDOW" || e2e_fail "the editor could not be activated"
-}
-
-# Starts the palette behind the active editor: shown, but left without the keyboard.
-start_palette_behind_editor() {
-    e2e_launch_program
-    e2e_wait_until_shown
-}
-
-# The hotkey that brings the palette up from the editor, then makes it active.
-bring_palette_up() {
-    xdotool key ctrl+alt+z
-    e2e_eventually active_window_is "$E2E_WINDOW" ||
-        e2e_fail "$1: the hotkey did not bring the palette up (active: $(xdotool getactivewindow))"
-}
-
-write_settings() {
-    printf '[plet]\r\nGlobal_Hotkey=Ctrl+Alt+Z\r\nButton1_Caption=Snippet\r\n%s' "$1" \
-        >"$E2E_DIR/plet.ini"
-    printf 'pasted snippet' >"$E2E_DIR/KQ1.mem"
-}
 
 # The hotkey from anywhere: a minimised palette comes back active, an active one goes.
 write_settings ""
@@ -96,7 +55,6 @@ bring_palette_up "editor gone"
 stop_editor
 e2e_press_slot 1 1
 e2e_eventually palette_minimised || e2e_fail "editor gone: the palette was not minimised"
-clipboard_holds_snippet() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "pasted snippet" ]; }
 e2e_eventually clipboard_holds_snippet || e2e_fail "editor gone: the snippet is not on the clipboard"
 kill -0 "$E2E_APP_PID" || e2e_fail "editor gone: the program ended"
 e2e_stop_program

@@ -306,25 +306,30 @@ class DesktopKeysTest : public QObject {
         QTest::addColumn<bool>("paste_on");
         QTest::addColumn<bool>("auto_minimise");
         QTest::addColumn<bool>("window_gone");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("session_allows");
         QTest::addColumn<bool>("minimised");
         QTest::newRow("paste off")
-            << std::string("text") << false << false << false << true << false;
+            << std::string("text") << false << false << false << false << true << false;
         QTest::newRow("paste off, auto-minimise")
-            << std::string("text") << false << true << false << true << true;
-        QTest::newRow("empty text") << std::string() << true << false << false << true << false;
+            << std::string("text") << false << true << false << false << true << true;
+        QTest::newRow("empty text")
+            << std::string() << true << false << false << false << true << false;
         QTest::newRow("empty text, auto-minimise")
-            << std::string() << true << true << false << true << true;
+            << std::string() << true << true << false << false << true << true;
         QTest::newRow("window gone")
-            << std::string("text") << true << false << true << true << true;
+            << std::string("text") << true << false << true << false << true << true;
+        QTest::newRow("another copy's window or a held keyboard: refused quietly")
+            << std::string("text") << true << false << false << true << true << true;
         QTest::newRow("session forbids: as auto-minimise")
-            << std::string("text") << true << false << false << false << true;
+            << std::string("text") << true << false << false << false << false << true;
     }
     void a_press_pastes_only_what_it_copied() {
         QFETCH(std::string, text);
         QFETCH(bool, paste_on);
         QFETCH(bool, auto_minimise);
         QFETCH(bool, window_gone);
+        QFETCH(bool, refused);
         QFETCH(bool, session_allows);
         QFETCH(bool, minimised);
         MainWindowFixture fixture(ini(
@@ -334,6 +339,7 @@ class DesktopKeysTest : public QObject {
                            : "AutoMinimise_after_ButtonPress_Option=0"}));
         fixture.dir.write("KQ1.mem", text);
         fixture.foreign_window_paste.window_gone = window_gone;
+        fixture.foreign_window_paste.refused = refused;
         fixture.foreign_window_paste.session_allows = session_allows;
         QApplication::clipboard()->setText(QStringLiteral("before"));
         MainWindow& form = fixture.start();

@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "core/paste_target.h"
 #include "platform/platform_desktop_keys.h"
 #include "platform/posix/x11_keyboard.h"
+#include "platform/posix/x11_keyboard_grab.h"
 #include "platform/posix/x11_replies.h"
+#include "platform/posix/x11_window_identity.h"
 #include "platform/settle_wait.h"
 #include "platform/x11_activation.h"
 
@@ -47,7 +53,10 @@ struct PlatformForeignWindowPaste::State {
     xcb_atom_t active_window_atom = XCB_ATOM_NONE;
     std::uint32_t own_id_base = 0;
     std::uint32_t own_id_mask = 0;
+    std::string own_program = own_program_name();
     xcb_window_t last_foreign = XCB_WINDOW_NONE;
+    // Who owned it when it was active: its id alone may name another program's window later.
+    PasteWindowIdentity remembered;
 
     // Every window this connection made carries the connection's resource-id base.
     bool is_own(xcb_window_t window) const { return (window & ~own_id_mask) == own_id_base; }
@@ -56,12 +65,38 @@ struct PlatformForeignWindowPaste::State {
         const auto active = window_property(connection, root, active_window_atom);
         if (active && *active != XCB_WINDOW_NONE && !is_own(*active)) {
             last_foreign = *active;
+            // Its end is announced, so that a new window given the same id is never taken for it.
+            // A window closed meanwhile is no fault of the toolkit's, so the error is dropped.
+            const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_discard_reply(connection, xcb_change_window_attributes_checked(
+                                              connection, last_foreign, XCB_CW_EVENT_MASK, &mask)
+                                              .sequence);
+            remembered = x11_window_identity(connection, last_foreign);
         }
     }
 
+    void forget_if_destroyed(xcb_window_t window) {
+        if (window == last_foreign) {
+            last_foreign = XCB_WINDOW_NONE;
+        }
+    }
+
+    std::optional<PasteRefusal> refusal(xcb_window_t target, bool check_keyboard) const {
+        if (target == XCB_WINDOW_NONE) {
+            return PasteRefusal::WindowGone;
+        }
+        return paste_refusal({exists(target), remembered, x11_window_identity(connection, target),
+                              check_keyboard && x11_keyboard_grabbed_elsewhere(connection, root)},
+                             own_program);
+    }
+
+    // A window closed meanwhile is an answer, not a fault to put in the toolkit's error log.
     bool exists(xcb_window_t window) const {
-        return static_cast<bool>(owned_reply(xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, window), nullptr)));
+        xcb_generic_error_t* error = nullptr;
+        const auto attributes = owned_reply(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, window), &error));
+        std::free(error);
+        return static_cast<bool>(attributes);
     }
 
     bool is_active(xcb_window_t window) const {
@@ -122,12 +157,20 @@ void PlatformForeignWindowPaste::observe(std::string_view event_type, void* mess
         return;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
-        return;
-    }
-    const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (change->window == state.root && change->atom == state.active_window_atom) {
-        state.follow_active_window();
+    switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (change->window == state.root && change->atom == state.active_window_atom) {
+                state.follow_active_window();
+            }
+            break;
+        }
+        case XCB_DESTROY_NOTIFY:
+            state.forget_if_destroyed(
+                reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+            break;
+        default:
+            break;
     }
 }
 
@@ -143,8 +186,8 @@ ForeignPasteResult PlatformForeignWindowPaste::paste_into_remembered(const Hotke
         return ForeignPasteResult::Unsupported;
     }
     const xcb_window_t target = state.last_foreign;
-    if (target == XCB_WINDOW_NONE || !state.exists(target)) {
-        return ForeignPasteResult::WindowGone;
+    if (const auto refused = state.refusal(target, false)) {
+        return paste_result_of(*refused);
     }
     // A press acts while the mouse button is still down; the keystroke waits for its release
     // so that the other program sees no button held with it.
@@ -169,6 +212,11 @@ ForeignPasteResult PlatformForeignWindowPaste::paste_into_remembered(const Hotke
     const auto key = keysym ? keycode_of(state.connection, *keysym) : std::nullopt;
     if (!key) {
         return ForeignPasteResult::Unsupported;
+    }
+    // Asked once more at the last moment: the window may have closed while it was activated, and
+    // a grab taken meanwhile would take the keystroke.
+    if (const auto refused = state.refusal(target, true)) {
+        return paste_result_of(*refused);
     }
     for (const xcb_keycode_t modifier : modifiers) {
         state.send_key(XCB_KEY_PRESS, modifier);

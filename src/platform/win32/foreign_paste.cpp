@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/paste_target.h"
 #include "platform/platform_desktop_keys.h"
 #include "platform/settle_wait.h"
+#include "platform/win32/window_identity.h"
 
 namespace zd {
 namespace {
@@ -31,14 +35,33 @@ INPUT key_input(WORD virtual_key, bool up, bool extended) {
 }  // namespace
 
 struct PlatformForeignWindowPaste::State {
+    std::string own_program = own_program_file_name();
     HWND last_foreign = nullptr;
+    // Who owned it when it was active: Windows may hand its handle to a new window once it closes.
+    PasteWindowIdentity remembered;
+
+    void remember(HWND window) {
+        last_foreign = window;
+        remembered = windows_window_identity(window);
+    }
+
+    // Windows lets no program hold the keyboard from others as X does, so there is no grab to ask
+    // about.
+    std::optional<PasteRefusal> refusal() const {
+        if (last_foreign == nullptr) {
+            return PasteRefusal::WindowGone;
+        }
+        return paste_refusal(
+            {IsWindow(last_foreign) != 0, remembered, windows_window_identity(last_foreign), false},
+            own_program);
+    }
 };
 
 PlatformForeignWindowPaste::PlatformForeignWindowPaste(xcb_connection_t* /*connection*/)
     : state_(std::make_unique<State>()) {
     // Started from another program's window, that one is where the user came from.
     if (HWND foreground = GetForegroundWindow(); foreground != nullptr && !is_own(foreground)) {
-        state_->last_foreign = foreground;
+        state_->remember(foreground);
     }
 }
 
@@ -59,14 +82,18 @@ void PlatformForeignWindowPaste::observe(std::string_view event_type, void* mess
     }
     auto* previous = reinterpret_cast<HWND>(msg->lParam);
     if (previous != nullptr && !is_own(previous)) {
-        state_->last_foreign = GetAncestor(previous, GA_ROOT);
+        state_->remember(GetAncestor(previous, GA_ROOT));
     }
 }
 
 ForeignPasteResult PlatformForeignWindowPaste::paste_into_remembered(const HotkeyChord& keystroke) {
-    const HWND target = state_->last_foreign;
+    const State& state = *state_;
+    const HWND target = state.last_foreign;
+    if (const auto refused = state.refusal()) {
+        return paste_result_of(*refused);
+    }
     const auto key = windows_virtual_key(keystroke.key);
-    if (target == nullptr || IsWindow(target) == 0 || !key) {
+    if (!key) {
         return ForeignPasteResult::WindowGone;
     }
     // A press acts while the mouse button is still down; the keystroke waits for its release
@@ -82,6 +109,10 @@ ForeignPasteResult PlatformForeignWindowPaste::paste_into_remembered(const Hotke
     if (!settles_within(kSettleTime, [target] { return GetForegroundWindow() == target; })) {
         // Typed anywhere else the keystroke could do harm; the text stays on the clipboard.
         return ForeignPasteResult::WindowGone;
+    }
+    // Asked once more at the last moment: the window may have closed while it was activated.
+    if (const auto refused = state.refusal()) {
+        return paste_result_of(*refused);
     }
     std::vector<WORD> modifiers;
     for (const auto& [wanted, modifier] :
