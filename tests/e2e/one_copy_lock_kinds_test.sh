@@ -50,7 +50,7 @@ prepare_folder() {
 }
 
 shown_main_windows() {
-    xdotool search --onlyvisible --name '^Zadudeded v5\.0F$' 2>/dev/null | wc -l
+    xdotool search --onlyvisible --name "$E2E_MAIN_WINDOW_TITLE" 2>/dev/null | wc -l
 }
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$E2E_WINDOW" ]; }
 minimised() { ! e2e_window_viewable "$E2E_WINDOW"; }
@@ -83,7 +83,7 @@ for case in link directory fifo unreadable hard-link deleted-while-running repla
         e2e_fail "$case: the second start changed the time of the user's file"
 
     e2e_stop_program
-    e2e_eventually e2e_no_visible_window '^Zadudeded v5\.0F$' ||
+    e2e_eventually e2e_no_visible_window "$E2E_MAIN_WINDOW_TITLE" ||
         e2e_fail "$case: the running copy's window stayed after it was ended"
     if [ -n "$READ_ONLY_MOUNT" ]; then
         umount "$READ_ONLY_MOUNT"

@@ -18,7 +18,7 @@ env --default-signal XDG_CONFIG_HOME="$E2E_DIR/config" QT_QPA_PLATFORM=xcb "$E2E
 other_pid=$!
 window_of_other() {
     local window
-    for window in $(xdotool search --onlyvisible --name '^Zadudeded v5.0F$' 2>/dev/null); do
+    for window in $(xdotool search --onlyvisible --name "$E2E_MAIN_WINDOW_TITLE" 2>/dev/null); do
         [ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$other_pid" ] &&
             { echo "$window"; return 0; }
     done

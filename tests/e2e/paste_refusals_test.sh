@@ -117,7 +117,7 @@ env --default-signal XDG_CONFIG_HOME="$other/config" QT_QPA_PLATFORM=xcb "$other
 OTHER_COPY_PID=$!
 other_copy_window() {
     local found
-    found=$(xdotool search --all --onlyvisible --pid "$OTHER_COPY_PID" --name '^Zadudeded v5\.0F$' \
+    found=$(xdotool search --all --onlyvisible --pid "$OTHER_COPY_PID" --name "$E2E_MAIN_WINDOW_TITLE" \
         2>/dev/null) || return 1
     echo "${found%%$'\n'*}"
 }

@@ -16,8 +16,8 @@ stop_editor() {
 }
 
 active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-palette_minimised() { e2e_no_visible_window '^Zadudeded v5\.0F$'; }
-palette_shown() { e2e_visible_window '^Zadudeded v5\.0F$' >/dev/null; }
+palette_minimised() { e2e_no_visible_window "$E2E_MAIN_WINDOW_TITLE"; }
+palette_shown() { e2e_visible_window "$E2E_MAIN_WINDOW_TITLE" >/dev/null; }
 clipboard_holds_snippet() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "pasted snippet" ]; }
 
 # Starts the editor, saving to $1, and makes it the active window.
