@@ -4,11 +4,14 @@
 
 # The server picks a free display itself and names it once it takes connections, so no other
 # server, this test's or a closing one, can be mistaken for it. A server that fails to start is
-# given one more try: a loaded machine now and then loses one.
+# given one more try: a loaded machine now and then loses one. It never resets: by default it
+# would each time its last client leaves (a program that ended, a finished xdotool), and refuse
+# whoever connects meanwhile ("could not connect to display").
 e2e_try_start_x() {
     local display_file="$E2E_DIR/display"
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$display_file" \
+        >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     # A loaded machine may take a while.
     E2E_WAIT_SECONDS=30 e2e_eventually e2e_x_answers_or_ended "$display_file" ||
