@@ -23,6 +23,10 @@ std::string caption_key(int slot) {
     return "Button" + std::to_string(slot) + "_Caption";
 }
 
+std::string secret_key(int slot) {
+    return "Button" + std::to_string(slot) + "_Secret";
+}
+
 std::string group_name_key(int group) {
     return "Button_Group" + std::to_string(group) + "_Caption";
 }

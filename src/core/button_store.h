@@ -17,8 +17,11 @@ int slot_at(int first_visible_group, int column, int row);
 
 int group_of_slot(int slot);
 
-std::string caption_key(int slot);          // "Button<n>_Caption"
-std::string group_name_key(int group);      // "Button_Group<g>_Caption"
+std::string caption_key(int slot);      // "Button<n>_Caption"
+std::string group_name_key(int group);  // "Button_Group<g>_Caption"
+// "Button<n>_Secret": present, as 1, only for a button whose copies are kept out of clipboard
+// histories, so the settings file of every other button stays as it was.
+std::string secret_key(int slot);
 std::string group_display_name(int group);  // "Group = <g>"
 
 // "KQ<n>.mem" in the data directory.

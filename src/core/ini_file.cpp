@@ -191,6 +191,43 @@ void IniFile::write_bool(std::string_view section, std::string_view key, bool va
     write_string(section, key, value ? "1" : "0");
 }
 
+void IniFile::remove_key(std::string_view section, std::string_view key) {
+    const auto found = sections_.find(section);
+    if (found == sections_.end()) {
+        return;
+    }
+    Block& block = blocks_[found->second];
+    if (!block.key_lines.contains(key)) {
+        return;
+    }
+    // Every line of the key goes: a later duplicate would otherwise take the first one's place.
+    const auto holds_key = [key](const std::string& line) {
+        const auto content = trim_blanks(line);
+        const auto equals = content.find('=');
+        return !is_blank_or_comment(content) && equals != std::string_view::npos &&
+               equal_ignoring_ascii_case(trim_blanks(content.substr(0, equals)), key);
+    };
+    std::erase_if(block.lines, holds_key);
+    index_section_block(block);
+    changed_ = true;
+}
+
+void IniFile::index_section_block(Block& block) {
+    block.key_lines.clear();
+    block.insert_at = 1;
+    for (std::size_t at = 1; at < block.lines.size(); ++at) {
+        const auto content = trim_blanks(block.lines[at]);
+        if (is_blank_or_comment(content)) {
+            continue;
+        }
+        block.insert_at = at + 1;
+        const auto equals = content.find('=');
+        if (equals != std::string_view::npos) {
+            block.key_lines.try_emplace(std::string(trim_blanks(content.substr(0, equals))), at);
+        }
+    }
+}
+
 std::string IniFile::serialise() const {
     std::size_t size = 0;
     for (const auto& block : blocks_) {

@@ -54,6 +54,8 @@ class IniFile {
     void write_string(std::string_view section, std::string_view key, std::string_view value);
     void write_integer(std::string_view section, std::string_view key, std::int32_t value);
     void write_bool(std::string_view section, std::string_view key, bool value);
+    // Removes every line of the key from its section; nothing changes when it is absent.
+    void remove_key(std::string_view section, std::string_view key);
 
     // The whole file as it would be written, CR LF after every line.
     std::string serialise() const;
@@ -91,6 +93,8 @@ class IniFile {
     void add_parsed_line(std::string_view line);
     const Block* find_block(std::string_view section) const;
     Block& block_for_writing(std::string_view section);
+    // Finds a section block's keys and its place for a new key again after lines went.
+    static void index_section_block(Block& block);
 
     std::filesystem::path path_;
     std::vector<Block> blocks_;

@@ -4,6 +4,7 @@
 
 #include "core/button_setup.h"
 #include "core/ini_file.h"
+#include "core/secret_mark.h"
 #include "core/settings_keys.h"
 #include "core/slot_on_screen.h"
 
@@ -96,13 +97,19 @@ void PaletteModel::commit_group_name(std::string_view typed) {
 }
 
 std::string PaletteModel::store_definition(int slot, std::string_view typed_name,
-                                           std::string_view text) {
+                                           std::string_view text, bool secret) {
     write_definition(definition_file(slot), text);
     // The typed name is stored, not the caption: a text without a name keeps an empty key.
     IniFile settings = IniFile::open(settings_file());
     settings.write_string(settings::kSection, caption_key(slot), typed_name);
+    std::string caption = caption_after_setup(typed_name, text);
+    write_secret_mark(settings, slot, secret && is_defined(caption));
     settings.save();
-    return caption_after_setup(typed_name, text);
+    return caption;
+}
+
+bool PaletteModel::is_secret(int slot) const {
+    return read_secret_mark(IniFile::open(settings_file()), slot);
 }
 
 ExchangedCaptions PaletteModel::exchange(FileSystem& file_system, int source_slot,

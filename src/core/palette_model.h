@@ -74,8 +74,11 @@ class PaletteModel {
     // Stores the typed name under the first visible group when one is pending.
     void commit_group_name(std::string_view typed);
 
-    // Stores a slot's text and the typed name; gives the caption its button now shows.
-    std::string store_definition(int slot, std::string_view typed_name, std::string_view text);
+    // Stores a slot's text, the typed name and its secret mark, which only a button with a
+    // caption keeps; gives the caption its button now shows.
+    std::string store_definition(int slot, std::string_view typed_name, std::string_view text,
+                                 bool secret);
+    bool is_secret(int slot) const;
     ExchangedCaptions exchange(FileSystem& file_system, int source_slot, int target_slot);
 
   private:

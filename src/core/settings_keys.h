@@ -38,6 +38,7 @@ inline constexpr BoolKey Dont_Show_Button_Delete_Message_CheckBox{
 // Additions: off when absent, and ignored by copies that do not know them.
 inline constexpr StringKey Global_Hotkey{"Global_Hotkey", ""};
 inline constexpr StringKey Paste_Keystroke{"Paste_Keystroke", "Ctrl+V"};
+inline constexpr IntegerKey Secret_Clear_Seconds{"Secret_Clear_Seconds", 30};
 
 // The keys the program has always written, in the order a new settings file lists them. The
 // additions follow them, in the order they are given, so an older file keeps its order.

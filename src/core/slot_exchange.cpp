@@ -7,6 +7,7 @@
 #include "core/button_store.h"
 #include "core/file_helpers.h"
 #include "core/ini_file.h"
+#include "core/secret_mark.h"
 #include "core/settings_keys.h"
 
 namespace zd {
@@ -98,6 +99,10 @@ ExchangedCaptions Exchange_Button_Slots(FileSystem& file_system, const fs::path&
     ExchangedCaptions exchanged{stored_caption(target), stored_caption(source)};
     settings.write_string(settings::kSection, caption_key(source), exchanged.source);
     settings.write_string(settings::kSection, caption_key(target), exchanged.target);
+    // A secret mark goes where its text goes.
+    const bool source_secret = read_secret_mark(settings, source);
+    write_secret_mark(settings, source, read_secret_mark(settings, target));
+    write_secret_mark(settings, target, source_secret);
 
     const fs::path target_file = definition_file_path(data_directory, target);
     const fs::path source_file = definition_file_path(data_directory, source);

@@ -7,6 +7,7 @@
 #include "core/app_error.h"
 #include "core/ini_file.h"
 #include "core/search_fold.h"
+#include "core/secret_mark.h"
 #include "core/settings_keys.h"
 #include "core/text_codec.h"
 #include "core/text_lines.h"
@@ -153,6 +154,13 @@ PreparedSnippet prepare_snippet(int slot, std::string caption, std::string_view 
     return prepared;
 }
 
+PreparedSnippet prepare_secret_snippet(int slot, std::string caption,
+                                       std::optional<FileStamp> stamp) {
+    PreparedSnippet prepared = prepare_snippet(slot, std::move(caption), {}, stamp);
+    prepared.secret = true;
+    return prepared;
+}
+
 void SnippetIndex::refresh(const std::filesystem::path& directory, const std::atomic<bool>& cancel,
                            const std::function<void()>& progress) {
     const IniFile settings = IniFile::open(directory / settings::kFileName);
@@ -166,12 +174,13 @@ void SnippetIndex::refresh(const std::filesystem::path& directory, const std::at
             remove(slot);
             continue;
         }
+        const bool secret = read_secret_mark(settings, slot);
         const auto file = definition_file_path(directory, slot);
         const auto stamp = file_stamp(file);
         {
             const std::scoped_lock lock(mutex_);
             Slot& known = slots_[static_cast<std::size_t>(slot)];
-            if (known.present && !known.stale && known.stamp == stamp) {
+            if (known.present && !known.stale && known.stamp == stamp && known.secret == secret) {
                 if (known.caption != caption) {
                     known.folded_caption = fold_for_search(caption);
                     known.caption = std::move(caption);
@@ -179,7 +188,8 @@ void SnippetIndex::refresh(const std::filesystem::path& directory, const std::at
                 continue;
             }
         }
-        put(read_snippet(slot, std::move(caption), file, stamp));
+        put(secret ? prepare_secret_snippet(slot, std::move(caption), stamp)
+                   : read_snippet(slot, std::move(caption), file, stamp));
         if (++read_since_report == kSlotsBetweenProgressReports && progress) {
             progress();
             read_since_report = 0;
@@ -283,6 +293,7 @@ void SnippetIndex::put(PreparedSnippet prepared) {
     }
     Slot& each = slots_[slot];
     each.present = true;
+    each.secret = prepared.secret;
     each.folded_caption = fold_for_search(prepared.caption);
     each.caption = std::move(prepared.caption);
     each.first_line = std::move(prepared.first_line);

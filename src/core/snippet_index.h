@@ -33,6 +33,8 @@ std::optional<FileStamp> file_stamp(const std::filesystem::path& file);
 struct PreparedSnippet {
     int slot = 0;
     std::string caption;
+    // A secret slot is found by its caption alone: its text is never read, searched or shown.
+    bool secret = false;
     std::string first_line;
     std::optional<FileStamp> stamp;
     std::string folded_text;
@@ -43,6 +45,9 @@ struct PreparedSnippet {
 // Prepares a slot from its caption and its text (CR LF line breaks).
 PreparedSnippet prepare_snippet(int slot, std::string caption, std::string_view text,
                                 std::optional<FileStamp> stamp);
+// Prepares a secret slot from its caption alone.
+PreparedSnippet prepare_secret_snippet(int slot, std::string caption,
+                                       std::optional<FileStamp> stamp);
 
 // What a list of results shows of one slot.
 struct SnippetSummary {
@@ -53,11 +58,11 @@ struct SnippetSummary {
     std::string first_line;
 };
 
-// Every slot with a caption, searchable by the words of its caption and its text, letter case
-// and accents ignored. The texts themselves are not kept: each distinct word of all texts is
-// kept once, with the slots it occurs in, so a search looks through the words rather than
-// through every text. A query word is found inside a word of the text (words are what lies
-// between spaces and line breaks, and a query word holds none).
+// Every slot with a caption, searchable by the words of its caption and its text (of a secret
+// slot, its caption alone), letter case and accents ignored. The texts themselves are not kept:
+// each distinct word of all texts is kept once, with the slots it occurs in, so a search looks
+// through the words rather than through every text. A query word is found inside a word of the text
+// (words are what lies between spaces and line breaks, and a query word holds none).
 //
 // Safe to use from several threads: one thread refreshes while another searches; each call
 // holds the lock only briefly.
@@ -94,6 +99,7 @@ class SnippetIndex {
 
     struct Slot {
         bool present = false;
+        bool secret = false;
         std::string caption;
         std::string folded_caption;
         std::string first_line;

@@ -1,5 +1,6 @@
 #include "gui/button_setup_dialog.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,7 +31,13 @@ namespace zd {
 namespace {
 
 constexpr int kClientWidth = 426;
-constexpr int kClientHeight = 319;
+// One row below the set-up's controls holds the secret mark.
+constexpr int kClientHeight = 319 + 24;
+
+constexpr const char* kKeepSecretCaption = "Keep out of clipboard history";
+constexpr const char* kKeepSecretHint =
+    "Copies of this button ask clipboard histories not to keep them, are taken off the "
+    "clipboard again after a while (Tools menu), and Find never searches or shows this text.";
 
 constexpr const char* kLargeTextNotice = "Too large to edit: shown in part, kept whole.";
 constexpr const char* kLargeTextHint =
@@ -146,6 +153,11 @@ void ButtonSetupDialog::build_controls() {
     OKBtn->setDefault(true);
     CancelBtn = make_button(this, "CancelBtn", "Cancel", {224, 284, 77, 29});
 
+    Keep_Secret_CheckBox = new QCheckBox(QString::fromLatin1(kKeepSecretCaption), this);
+    Keep_Secret_CheckBox->setObjectName(QStringLiteral("Keep_Secret_CheckBox"));
+    Keep_Secret_CheckBox->setToolTip(QString::fromLatin1(kKeepSecretHint));
+    Keep_Secret_CheckBox->setGeometry(16, 319, 397, 20);
+
     setTabOrder(Button_Label_Edit, Button_Lines_Memo);
     setTabOrder(Button_Lines_Memo, Reset_Erase_BitBtn);
     setTabOrder(Reset_Erase_BitBtn, Load_From_File_BitBtn);
@@ -153,6 +165,7 @@ void ButtonSetupDialog::build_controls() {
     setTabOrder(Copy_From_Clipboard_BitBtn, Erase_Copy_From_Clipboard_BitBtn);
     setTabOrder(Erase_Copy_From_Clipboard_BitBtn, OKBtn);
     setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, Keep_Secret_CheckBox);
 }
 
 template <typename Tool>
@@ -255,6 +268,15 @@ void ButtonSetupDialog::activated() {
 void ButtonSetupDialog::clear_name_and_text() {
     Button_Label_Edit->clear();
     Button_Lines_Memo->clear();
+    Keep_Secret_CheckBox->setChecked(false);
+}
+
+bool ButtonSetupDialog::secret() const {
+    return Keep_Secret_CheckBox->isChecked();
+}
+
+void ButtonSetupDialog::set_secret(bool secret) {
+    Keep_Secret_CheckBox->setChecked(secret);
 }
 
 void ButtonSetupDialog::load_from_file() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,9 @@ class ButtonSetupDialog final : public QDialog {
     const std::string& text() const;
     void set_text(std::string text);
     std::string typed_name() const;
+    // Whether the button's copies are to be kept out of clipboard histories.
+    bool secret() const;
+    void set_secret(bool secret);
     bool holds_text_too_large_to_edit() const;
     // Empties the text box if it shows a text too large to edit, so that the hidden dialog
     // does not keep such a text between uses.
@@ -64,6 +68,7 @@ class ButtonSetupDialog final : public QDialog {
     QPushButton* Erase_Copy_From_Clipboard_BitBtn = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
+    QCheckBox* Keep_Secret_CheckBox = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;

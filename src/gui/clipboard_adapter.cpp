@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QString>
 #include <memory>
 
 #include "core/line_breaks.h"
@@ -14,8 +15,46 @@ namespace {
 
 #ifdef _WIN32
 constexpr LineBreakStyle kClipboardLineBreaks = LineBreakStyle::CrLf;
+
+// Registered clipboard formats, named the way Qt puts raw bytes under a format's name. Their
+// presence (the first) or a DWORD 0 (the others) keeps a copy out of the clipboard history,
+// the cloud clipboard and clipboard monitors.
+QString windows_format(const char* name) {
+    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(QLatin1String(name));
+}
+const char* const kExcludeFromMonitors = "ExcludeClipboardContentFromMonitorProcessing";
+const char* const kNotInHistory = "CanIncludeInClipboardHistory";
+const char* const kNotUploaded = "CanUploadToCloudClipboard";
+
+QByteArray dword_zero() {
+    return QByteArray(4, '\0');
+}
+
+void mark_secret(QMimeData& data) {
+    data.setData(windows_format(kExcludeFromMonitors), dword_zero());
+    data.setData(windows_format(kNotInHistory), dword_zero());
+    data.setData(windows_format(kNotUploaded), dword_zero());
+}
+
+bool is_marked_secret(const QMimeData& data) {
+    return data.hasFormat(windows_format(kExcludeFromMonitors)) ||
+           data.data(windows_format(kNotInHistory)) == dword_zero();
+}
 #else
 constexpr LineBreakStyle kClipboardLineBreaks = LineBreakStyle::Lf;
+
+// The hint password managers give their copies, which clipboard histories on X11 and Wayland
+// desktops honour by keeping no record of them.
+const char* const kPasswordManagerHint = "x-kde-passwordManagerHint";
+const char* const kSecretHintValue = "secret";
+
+void mark_secret(QMimeData& data) {
+    data.setData(QLatin1String(kPasswordManagerHint), QByteArray(kSecretHintValue));
+}
+
+bool is_marked_secret(const QMimeData& data) {
+    return data.data(QLatin1String(kPasswordManagerHint)) == kSecretHintValue;
+}
 #endif
 
 }  // namespace
@@ -28,7 +67,7 @@ std::optional<std::string> read_clipboard_text() {
     return to_program_text(offered->text());
 }
 
-void write_clipboard_text(std::string_view text) {
+const QMimeData* write_clipboard_text(std::string_view text, CopyKind kind) {
     // The clipboard holds the text as UTF-8, converted straight into its buffer: as a QString
     // it would take twice the room for as long as the program owns the clipboard, and every
     // paste would convert it back.
@@ -38,7 +77,21 @@ void write_clipboard_text(std::string_view text) {
     auto offered = std::make_unique<QMimeData>();
     // The format of Qt's own setText, which would keep the text in UTF-16.
     offered->setData(QStringLiteral("text/plain"), bytes);
+    if (kind == CopyKind::Secret) {
+        mark_secret(*offered);
+    }
+    const QMimeData* on_clipboard = offered.get();
     QGuiApplication::clipboard()->setMimeData(offered.release());
+    return on_clipboard;
+}
+
+bool clipboard_holds_secret() {
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    return offered != nullptr && is_secret_copy(*offered);
+}
+
+bool is_secret_copy(const QMimeData& data) {
+    return is_marked_secret(data);
 }
 
 }  // namespace zd

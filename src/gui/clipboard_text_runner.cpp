@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "gui/clipboard_adapter.h"
+#include "gui/secret_copy_keeper.h"
 
 namespace zd {
 namespace {
@@ -33,6 +34,7 @@ void ClipboardTextRunner::run(TextCommand command) {
     const QScopedValueRollback<bool> running(running_, true);
     last_result_.clear();
     std::optional<std::string> clipboard_text = read_clipboard_text();
+    const bool secret = clipboard_holds_secret();
     std::optional<WaitCursor> busy;
     if (clipboard_text && text_command_is_long(clipboard_text->size())) {
         busy.emplace();
@@ -42,7 +44,11 @@ void ClipboardTextRunner::run(TextCommand command) {
         return;
     }
     last_result_ = std::move(*result);
-    write_clipboard_text(last_result_);
+    const QMimeData* written =
+        write_clipboard_text(last_result_, secret ? CopyKind::Secret : CopyKind::Ordinary);
+    if (secret) {
+        secret_copies_.copied(written);
+    }
 }
 
 }  // namespace zd

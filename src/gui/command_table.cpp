@@ -61,6 +61,11 @@ constexpr Row keystroke_item(const char* caption, const char* name, PasteKeystro
             nullptr,         std::nullopt, keystroke};
 }
 
+constexpr Row delay_item(const char* caption, const char* name, SecretClearDelay delay) {
+    return {Row::Kind::Item, caption,      name, Command::ChooseSecretClearDelay, true,
+            nullptr,         std::nullopt, delay};
+}
+
 constexpr Row shortcut_item(const char* caption, const char* name, Command command,
                             const char* shortcut) {
     Row row = item(caption, name, command);
@@ -123,6 +128,11 @@ constexpr Row kMainMenu[] = {
     keystroke_item("Ctrl+V", "Paste_Keystroke_Ctrl_V_Option", PasteKeystroke::CtrlV),
     keystroke_item("Shift+Insert", "Paste_Keystroke_Shift_Insert_Option",
                    PasteKeystroke::ShiftInsert),
+    submenu("Clear &Secret Copies after ...", "Secret_Clear_Option"),
+    delay_item("15 Seconds", "Secret_Clear_15_Seconds_Option", SecretClearDelay{15}),
+    delay_item("30 Seconds", "Secret_Clear_30_Seconds_Option", SecretClearDelay{30}),
+    delay_item("1 Minute", "Secret_Clear_1_Minute_Option", SecretClearDelay{60}),
+    delay_item("Never", "Secret_Clear_Never_Option", kNeverClearSecretCopies),
 
     menu("&Help", "HelpMenu"),
     item("&View Readme file", "View_Readme_file_Option", Command::ViewReadme),

@@ -11,6 +11,7 @@
 #include "core/grid_paging.h"
 #include "core/hotkey_chord.h"
 #include "core/paste_keystroke.h"
+#include "core/secret_clear_delay.h"
 #include "core/settings_keys.h"
 #include "core/text_command.h"
 
@@ -41,6 +42,7 @@ enum class Command {
     GlobalHotkey,
     PasteAfterPress,
     ChoosePasteKeystroke,
+    ChooseSecretClearDelay,
     ViewReadme,
     ViewCatalog,
     About,
@@ -49,10 +51,11 @@ enum class Command {
 // One line of the menu bar: a menu, an item of the menu above it, or a separator there; or a
 // submenu of the menu above, which holds the items after it up to the next menu. An item
 // whose check mark the settings file keeps names its key; items of one command that differ in
-// what they choose (a view, a transform, a keystroke) name their choice.
+// what they choose (a view, a transform, a keystroke, a delay) name their choice.
 struct CommandRow {
     enum class Kind { Menu, Submenu, Item, Separator };
-    using Choice = std::variant<std::monostate, GridView, TextCommand, PasteKeystroke>;
+    using Choice =
+        std::variant<std::monostate, GridView, TextCommand, PasteKeystroke, SecretClearDelay>;
     Kind kind;
     const char* caption;
     const char* name;

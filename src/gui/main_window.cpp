@@ -13,6 +13,7 @@
 #include "gui/focus_origin.h"
 #include "gui/modal_ui.h"
 #include "gui/qt_text.h"
+#include "gui/secret_copy_keeper.h"
 
 namespace zd {
 namespace {
@@ -33,7 +34,9 @@ MainWindow::MainWindow(MainWindowContext context)
                   context_.foreign_window_paste})),
       focus_origin_(new FocusOrigin(*this)),
       sizing_(*this, [this] { return grid_->sizing_controls(); }),
-      windows_(*this, context_) {
+      windows_(*this, context_),
+      secret_copies_(new SecretCopyKeeper(this)),
+      text_runner_(*secret_copies_) {
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("MainForm1"));
     setCentralWidget(grid_);
@@ -127,6 +130,9 @@ void MainWindow::run_command(const CommandRow& row) {
         case Command::ChoosePasteKeystroke:
             set_paste_keystroke(std::get<PasteKeystroke>(row.choice));
             break;
+        case Command::ChooseSecretClearDelay:
+            set_secret_clear_delay(std::get<SecretClearDelay>(row.choice));
+            break;
         case Command::ViewReadme:
             Show_Readme_File({context_.launcher, context_.prompter, context_.host},
                              context_.executable());
@@ -172,6 +178,11 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::set_paste_keystroke(PasteKeystroke keystroke) {
     desktop_->set_paste_keystroke(keystroke);
     commands_->check_choice(keystroke);
+}
+
+void MainWindow::set_secret_clear_delay(SecretClearDelay delay) {
+    secret_copies_->set_delay(delay);
+    commands_->check_choice(delay);
 }
 
 void MainWindow::set_always_on_top(bool on_top) {

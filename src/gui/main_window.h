@@ -24,6 +24,7 @@ class ButtonGridView;
 class DesktopIntegration;
 class FocusOrigin;
 class IniFile;
+class SecretCopyKeeper;
 class SnippetSearch;
 class FindSnippetDialog;
 
@@ -51,6 +52,7 @@ class MainWindow final : public QMainWindow {
     ButtonGridView& grid() const { return *grid_; }
     const CommandTable& commands() const { return *commands_; }
     const DesktopIntegration& desktop() const { return *desktop_; }
+    const SecretCopyKeeper& secret_copies() const { return *secret_copies_; }
     WindowSizing& sizing() { return sizing_; }
     ProgramWindows& program_windows() { return windows_; }
     bool starting_up() const { return starting_up_; }
@@ -106,7 +108,8 @@ class MainWindow final : public QMainWindow {
     void set_up_slot(int index);
     void erase_slot(int index);
     void exchange_slots(int source_index, int target_index);
-    void store_definition(int index, const std::string& typed_name, const std::string& text);
+    void store_definition(int index, const std::string& typed_name, const std::string& text,
+                          bool secret);
     // Tells the find index that the program wrote these slots, when it is in use.
     void note_slots_written(std::initializer_list<int> written);
 
@@ -119,6 +122,7 @@ class MainWindow final : public QMainWindow {
     GridFont font_to_save() const;
     void set_always_on_top(bool on_top);
     void set_paste_keystroke(PasteKeystroke keystroke);
+    void set_secret_clear_delay(SecretClearDelay delay);
 
     MainWindowContext context_;
     PaletteModel model_;
@@ -128,6 +132,7 @@ class MainWindow final : public QMainWindow {
     FocusOrigin* focus_origin_;
     WindowSizing sizing_;
     ProgramWindows windows_;
+    SecretCopyKeeper* secret_copies_;
     ClipboardTextRunner text_runner_;
     LegacyMigrationState legacy_migration_;
     QTimer start_up_timer_;

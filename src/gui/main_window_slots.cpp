@@ -12,6 +12,7 @@
 #include "gui/main_window.h"
 #include "gui/modal_ui.h"
 #include "gui/qt_text.h"
+#include "gui/secret_copy_keeper.h"
 #include "gui/snippet_search.h"
 
 namespace zd {
@@ -40,15 +41,21 @@ void MainWindow::copy_slot(int index) {
         return;
     }
     grid_->button(index)->setFocus();
-    const std::filesystem::path file = model_.definition_file(model_.slot_at(index));
+    const int slot = model_.slot_at(index);
+    const std::filesystem::path file = model_.definition_file(slot);
+    const bool secret = model_.is_secret(slot);
     // The text goes to the clipboard straight from the file; the set-up dialog's text box
     // is not needed as a go-between. Should the memory run out, the clipboard keeps what it
     // held.
     bool copied = false;
-    with_memory_for("copy this button's text", [&file, &copied] {
+    with_memory_for("copy this button's text", [&] {
         const std::string text = read_definition(file);
         if (!text.empty()) {
-            write_clipboard_text(text);
+            const QMimeData* written =
+                write_clipboard_text(text, secret ? CopyKind::Secret : CopyKind::Ordinary);
+            if (secret) {
+                secret_copies_->copied(written);
+            }
             copied = true;
         }
     });
@@ -68,7 +75,9 @@ void MainWindow::set_up_slot(int index) {
     grid_->button(index)->setFocus();
     setup.Button_Label_Edit->setText(grid_->caption(index));
     const TextTooLargeToEditRelease release(setup);
-    const std::filesystem::path file = model_.definition_file(model_.slot_at(index));
+    const int slot = model_.slot_at(index);
+    setup.set_secret(model_.is_secret(slot));
+    const std::filesystem::path file = model_.definition_file(slot);
     SetupText opening = with_memory_for("show this button's text",
                                         [&file] { return read_definition_for_setup(file); });
     if (opening.error) {
@@ -79,8 +88,9 @@ void MainWindow::set_up_slot(int index) {
     // typed, to try again or to cancel: the typed text is never dropped unnoticed.
     while (context_.modal_ui.exec(setup) == QDialog::Accepted) {
         try {
-            with_memory_for("save this button's text",
-                            [&] { store_definition(index, setup.typed_name(), setup.text()); });
+            with_memory_for("save this button's text", [&] {
+                store_definition(index, setup.typed_name(), setup.text(), setup.secret());
+            });
             return;
         } catch (const AppError& error) {
             show_error(error.what());
@@ -90,14 +100,14 @@ void MainWindow::set_up_slot(int index) {
 
 void MainWindow::erase_slot(int index) {
     grid_->button(index)->setFocus();
-    store_definition(index, {}, {});
+    store_definition(index, {}, {}, false);
 }
 
-void MainWindow::store_definition(int index, const std::string& typed_name,
-                                  const std::string& text) {
+void MainWindow::store_definition(int index, const std::string& typed_name, const std::string& text,
+                                  bool secret) {
     const int slot = model_.slot_at(index);
     // The caption changes last, so a failed write leaves the button showing what is stored.
-    grid_->set_caption(index, to_qstring(model_.store_definition(slot, typed_name, text)));
+    grid_->set_caption(index, to_qstring(model_.store_definition(slot, typed_name, text, secret)));
     note_slots_written({slot});
 }
 

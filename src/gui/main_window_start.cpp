@@ -16,6 +16,7 @@
 #include "gui/focus_origin.h"
 #include "gui/main_window.h"
 #include "gui/qt_text.h"
+#include "gui/secret_copy_keeper.h"
 
 namespace zd {
 
@@ -107,6 +108,8 @@ void MainWindow::read_start_settings(const IniFile& settings) {
     sizing_.set_outer_height(placed.height);
     desktop_->read_settings(settings);
     set_paste_keystroke(desktop_->paste_keystroke());
+    secret_copies_->read_settings(settings);
+    set_secret_clear_delay(secret_copies_->delay());
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -170,6 +173,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             event->ignore();
         }
     }
+    // A clipboard manager would otherwise keep the secret copy the closing program hands it.
+    if (event->isAccepted()) {
+        secret_copies_->clear_now();
+    }
 }
 
 bool MainWindow::close_after_failed_save(const std::string& failure) {
@@ -205,6 +212,7 @@ void MainWindow::save_settings() {
                     dont_show_erase_notice_);
     commands_->store_options(stored);
     desktop_->store_settings(stored);
+    secret_copies_->store_settings(stored);
     stored.write_to(settings);
     // The font as the restored window shows it: saving the maximised window's larger one
     // would grow the font at every maximised start.

@@ -357,6 +357,54 @@ TEST(CompatibilityTest, MissingSectionIsAppendedAfterABlankLine) {
     EXPECT_EQ(file.read_string("plet", "l", ""), "w");
 }
 
+struct RemoveCase {
+    const char* name;
+    const char* before;
+    const char* key;
+    const char* after;
+};
+
+class RemoveKeyTest : public ::testing::TestWithParam<RemoveCase> {};
+
+TEST_P(RemoveKeyTest, TakesEveryLineOfTheKeyFromItsSectionAndNothingElse) {
+    const RemoveCase& c = GetParam();
+    auto file = IniFile::parse("plet.ini", c.before);
+    file.remove_key("plet", c.key);
+    EXPECT_EQ(file.serialise(), c.after);
+    EXPECT_EQ(file.find("plet", c.key), std::nullopt);
+    // A key written after the removal lands where a new key goes and reads back.
+    file.write_integer("plet", "added", 9);
+    EXPECT_EQ(file.read_integer("plet", "added", 0), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoveKeyTest,
+    ::testing::Values(
+        RemoveCase{"middle", "[plet]\r\na=1\r\nk=2\r\nb=3\r\n", "k", "[plet]\r\na=1\r\nb=3\r\n"},
+        RemoveCase{"last_before_blank_and_next_section",
+                   "[plet]\r\na=1\r\nk=2\r\n\r\n[x]\r\nk=5\r\n", "K",
+                   "[plet]\r\na=1\r\n\r\n[x]\r\nk=5\r\n"},
+        RemoveCase{"duplicates_and_spacing", "[plet]\r\n k = 1\r\na=1\r\nK=2\r\n", "k",
+                   "[plet]\r\na=1\r\n"},
+        RemoveCase{"comment_with_the_name_stays", "[plet]\r\n;k=1\r\na=1\r\n", "k",
+                   "[plet]\r\n;k=1\r\na=1\r\n"},
+        RemoveCase{"absent_key", "[plet]\r\na=1\r\n", "k", "[plet]\r\na=1\r\n"},
+        RemoveCase{"absent_section", "[other]\r\na=1\r\n", "a", "[other]\r\na=1\r\n"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(RemoveKeyTest, SavesOnlyWhenALineWent) {
+    TempDir dir;
+    dir.write("plet.ini", "[plet]\r\na=1\r\n");
+    auto file = IniFile::open(dir / "plet.ini");
+    file.remove_key("plet", "k");
+    std::filesystem::remove(dir / "plet.ini");
+    file.save();
+    EXPECT_FALSE(std::filesystem::exists(dir / "plet.ini"));
+    file.remove_key("plet", "a");
+    file.save();
+    EXPECT_EQ(dir.read("plet.ini"), "[plet]\r\n");
+}
+
 TEST(CompatibilityTest, MissingFileIsCreated) {
     TempDir dir;
     auto file = IniFile::open(dir / "plet.ini");

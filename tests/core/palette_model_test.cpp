@@ -154,7 +154,7 @@ TEST(PaletteModel, AStoredDefinitionGivesTheCaptionItsButtonShows) {
         const TempDir dir;
         PaletteModel model = opened_model(dir);
         model.set_first_group(2);
-        EXPECT_EQ(model.store_definition(model.slot_at(3), c.typed_name, c.text), c.caption);
+        EXPECT_EQ(model.store_definition(model.slot_at(3), c.typed_name, c.text, false), c.caption);
         EXPECT_EQ(dir.read("KQ18.mem"), c.text);
         EXPECT_EQ(settings_in(dir).read_string("plet", "Button18_Caption", "?"), c.stored_name);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ini_file.h"
+#include "core/secret_mark.h"
 #include "core/settings_keys.h"
 #include "temp_dir.h"
 
@@ -29,6 +30,11 @@ class SnippetFolder {
     void rename(int slot, std::string_view caption) {
         IniFile settings = IniFile::open(settings_path());
         settings.write_string(settings::kSection, caption_key(slot), caption);
+        settings.save();
+    }
+    void mark_secret(int slot, bool secret) {
+        IniFile settings = IniFile::open(settings_path());
+        write_secret_mark(settings, slot, secret);
         settings.save();
     }
     void name_group(int group, std::string_view name) {
@@ -153,6 +159,32 @@ TEST(SnippetIndex, SlotsMarkedStaleAreReadAgainWhateverTheirStamps) {
 
     EXPECT_EQ(index.matches("apple"), (std::vector<int>{2}));
     EXPECT_EQ(index.matches("grape"), (std::vector<int>{1}));
+}
+
+TEST(SnippetIndex, ASecretSlotIsFoundByItsCaptionAloneAndShowsNoText) {
+    SnippetFolder folder;
+    folder.define(1, "Bank PIN", "4711 hunter2\r\nsecond line");
+    folder.define(2, "Note", "hunter2 is the dog's name");
+    folder.mark_secret(1, true);
+    SnippetIndex index;
+    folder.refresh(index);
+    EXPECT_EQ(index.matches("hunter2"), (std::vector<int>{2}));
+    EXPECT_EQ(index.matches("bank"), (std::vector<int>{1}));
+    EXPECT_EQ(index.matches(""), (std::vector<int>{1, 2}));
+    const auto secret = index.summary(1);
+    ASSERT_TRUE(secret.has_value());
+    EXPECT_EQ(secret->caption, "Bank PIN");
+    EXPECT_EQ(secret->first_line, "");
+
+    // The mark alone changes, the file's stamp does not: its text comes and goes with it.
+    folder.mark_secret(1, false);
+    folder.refresh(index);
+    EXPECT_EQ(index.matches("hunter2"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(index.summary(1)->first_line, "4711 hunter2");
+    folder.mark_secret(1, true);
+    folder.refresh(index);
+    EXPECT_EQ(index.matches("4711"), (std::vector<int>{}));
+    EXPECT_EQ(index.summary(1)->first_line, "");
 }
 
 TEST(SnippetIndex, ManyReplacedTextsLeaveNoStaleWords) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,12 @@ class ButtonSetupFormTest : public QObject {
                             << "";
         QTest::newRow("cancel") << "CancelBtn" << QRect(224, 284, 77, 29) << "Cancel"
                                 << "";
+        // Below every other control, which keep their places.
+        QTest::newRow("secret mark")
+            << "Keep_Secret_CheckBox" << QRect(16, 319, 397, 20) << "Keep out of clipboard history"
+            << "Copies of this button ask clipboard histories not to keep them, are taken off the "
+               "clipboard again after a while (Tools menu), and Find never searches or shows this "
+               "text.";
     }
     void controls_are_placed_as_designed() {
         QFETCH(QString, name);
@@ -89,14 +96,17 @@ class ButtonSetupFormTest : public QObject {
             QCOMPARE(button->text(), caption);
             QCOMPARE(button->icon().isNull(), hint.isEmpty());
         }
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            QCOMPARE(box->text(), caption);
+        }
     }
 
     void the_window_is_fixed_with_its_title_labels_and_fonts() {
         SetupFormFixture fixture;
         ButtonSetupDialog& form = fixture.form;
         QCOMPARE(form.windowTitle(), QString::fromLatin1(zd::testing::kSetupDialogTitle));
-        QCOMPARE(form.minimumSize(), QSize(426, 319));
-        QCOMPARE(form.maximumSize(), QSize(426, 319));
+        QCOMPARE(form.minimumSize(), QSize(426, 343));
+        QCOMPARE(form.maximumSize(), QSize(426, 343));
         QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(form.font().pointSize(), 8);
         QVERIFY(form.font().bold());

@@ -72,7 +72,8 @@ class DesktopKeysTest : public QObject {
             items << item->text();
         }
         QCOMPARE(items, (QStringList{"&Find Snippet ...", "", "&Global Hotkey ...",
-                                     "&Paste after Button Press", "Paste &Keystroke"}));
+                                     "&Paste after Button Press", "Paste &Keystroke",
+                                     "Clear &Secret Copies after ..."}));
         QVERIFY(action(form, "Paste_After_Button_Press_Option")->isCheckable());
         QCOMPARE(action(form, "Paste_Keystroke_Ctrl_V_Option")->text(), QStringLiteral("Ctrl+V"));
         QCOMPARE(action(form, "Paste_Keystroke_Shift_Insert_Option")->text(),
@@ -277,17 +278,22 @@ class DesktopKeysTest : public QObject {
     void a_press_with_paste_on_minimises_and_pastes_into_the_previous_window_data() {
         QTest::addColumn<QString>("keystroke");
         QTest::addColumn<QString>("chord");
+        QTest::addColumn<bool>("secret");
         QTest::newRow("Ctrl+V") << "Ctrl+V"
-                                << "Ctrl+V";
+                                << "Ctrl+V" << false;
         QTest::newRow("Shift+Insert") << "Shift+Insert"
-                                      << "Shift+Ins";
+                                      << "Shift+Ins" << false;
+        QTest::newRow("secret button") << "Ctrl+V"
+                                       << "Ctrl+V" << true;
     }
     void a_press_with_paste_on_minimises_and_pastes_into_the_previous_window() {
         QFETCH(QString, keystroke);
         QFETCH(QString, chord);
+        QFETCH(bool, secret);
         MainWindowFixture fixture(
             ini({"Button1_Caption=Snippet", "Paste_After_Button_Press_Option=1",
-                 "Paste_Keystroke=" + keystroke.toStdString()}));
+                 "Paste_Keystroke=" + keystroke.toStdString(),
+                 secret ? "Button1_Secret=1" : "Button1_Secret=0"}));
         fixture.dir.write("KQ1.mem", "pasted text");
         MainWindow& form = fixture.start();
         QTest::mousePress(form.grid().button(1), Qt::LeftButton);

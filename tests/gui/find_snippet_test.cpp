@@ -181,6 +181,22 @@ class FindSnippetTest : public QObject {
         QCOMPARE(letter.first_row, (QStringList{"Group = 1", "Greeting", "Dear Sir,"}));
     }
 
+    void a_secret_button_is_listed_by_caption_and_group_only() {
+        MainWindowFixture fixture(
+            ini({"Button1_Caption=Bank PIN", "Button1_Secret=1", "Button2_Caption=Dog"}));
+        fixture.dir.write("KQ1.mem", "4711 hunter2");
+        fixture.dir.write("KQ2.mem", "hunter2 is his name");
+        MainWindow& form = fixture.start();
+        Seen by_text;
+        Seen by_caption;
+        fixture.modal_ui.dialogs.push_back(find("hunter2", press_escape, by_text));
+        fixture.modal_ui.dialogs.push_back(find("bank", press_escape, by_caption));
+        action(form, "Find_Snippet_Option")->trigger();
+        action(form, "Find_Snippet_Option")->trigger();
+        QCOMPARE(by_text.slots_listed, QList<int>{2});
+        QCOMPARE(by_caption.first_row, (QStringList{"Group = 1", "Bank PIN", ""}));
+    }
+
     void enter_copies_as_a_left_press_does_and_shows_the_slot() {
         MainWindowFixture fixture(store_settings({"AutoMinimise_after_ButtonPress_Option=1"}));
         write_store_texts(fixture);

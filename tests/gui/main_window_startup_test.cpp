@@ -341,6 +341,7 @@ class MainWindowStartupTest : public QObject {
             "  &Global Hotkey ...|Global_Hotkey_Option",
             "  &Paste after Button Press|Paste_After_Button_Press_Option",
             "  Paste &Keystroke|Paste_Keystroke_Option",
+            "  Clear &Secret Copies after ...|Secret_Clear_Option",
             "&Help|HelpMenu",
             "  &View Readme file|View_Readme_file_Option",
             "  View &Shareware Catalog|View_Shareware_Catalog_Option",

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on Qt's Wayland platform in a headless compositor, driven from outside:
-# a left press puts the snippet on the Wayland clipboard, a Text command works on text another
+# a left press puts the snippet on the Wayland clipboard (a secret one with the hint that keeps
+# it out of clipboard histories, and only until its delay ends), a Text command works on text another
 # client put there, a second start in the folder ends quietly, and File > Exit and the close box
 # save. What the protocol keeps from a window or the compositor turns down (its place on the
 # screen, keeping it on top, bringing it to the front, minimising, maximising) fails quietly:
@@ -25,8 +26,10 @@ wl_start_compositor
 # Options a compositor may not follow (sway does not minimise), all on.
 printf '%s\r\n' '[plet]' Button1_Caption=Greeting window_top_posn=200 window_left_posn=300 \
     Always_on_Top_Option=1 Minimise_Application_On_StartUp_Option=1 \
-    AutoMinimise_after_ButtonPress_Option=1 >"$E2E_DIR/plet.ini"
+    AutoMinimise_after_ButtonPress_Option=1 Button2_Caption=PIN Button2_Secret=1 \
+    Secret_Clear_Seconds=2 >"$E2E_DIR/plet.ini"
 printf 'Hello\r\nWorld\r\n' >"$E2E_DIR/KQ1.mem"
+printf '4711' >"$E2E_DIR/KQ2.mem"
 wl_start_program
 
 program_was_silent() {
@@ -45,6 +48,18 @@ clipboard_dump() {
 wl_press_slot 1 button1
 e2e_eventually clipboard_holds 'Hello\nWorld\n' ||
     e2e_fail "after a left press the clipboard holds: $(clipboard_dump)"
+offers_secret_hint() { wl-paste --list-types 2>/dev/null | grep -qx 'x-kde-passwordManagerHint'; }
+offers_secret_hint && e2e_fail "an ordinary copy offers the secret hint"
+
+wl_press_slot 2 button1
+e2e_eventually clipboard_holds '4711' ||
+    e2e_fail "after a secret button's press the clipboard holds: $(clipboard_dump)"
+offers_secret_hint || e2e_fail "the secret copy offers: $(wl-paste --list-types 2>&1)"
+[ "$(wl-paste --no-newline -t x-kde-passwordManagerHint 2>&1)" = secret ] ||
+    e2e_fail "the secret hint reads: $(wl-paste -t x-kde-passwordManagerHint 2>&1)"
+secret_copy_gone() { ! clipboard_holds '4711'; }
+E2E_WAIT_SECONDS=10 e2e_eventually secret_copy_gone ||
+    e2e_fail "the secret copy is still on the clipboard after its delay"
 
 # "Text" has no mnemonic: open the File menu and move right to it; its first command sorts.
 for final_break in '' '\n'; do
@@ -78,7 +93,8 @@ program_was_silent
 # The place is the stored one: the window cannot learn where the compositor put it.
 e2e_expect_settings Exit "Button1_Caption=Greeting" "window_top_posn=200" "window_left_posn=300" \
     "window_ClientWidth=305" "window_Height=419" "Always_on_Top_Option=0" "Font.Size=10" \
-    "Minimise_Application_On_StartUp_Option=1" "AutoMinimise_after_ButtonPress_Option=1"
+    "Minimise_Application_On_StartUp_Option=1" "AutoMinimise_after_ButtonPress_Option=1" \
+    "Button2_Secret=1" "Secret_Clear_Seconds=2"
 e2e_file_holds "$E2E_DIR/KQ1.mem" 'Hello\r\nWorld\r\n' || e2e_fail "KQ1.mem changed"
 
 # sway has no maximised state: the start's request is turned down, and the window's close box

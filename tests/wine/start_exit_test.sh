@@ -28,6 +28,7 @@ Minimise_Application_On_StartUp_Option=0
 Paste_After_Button_Press_Option=0
 Global_Hotkey=
 Paste_Keystroke=Ctrl+V
+Secret_Clear_Seconds=30
 Font.Color=8388608
 Font.Name=Times New Roman
 Font.Size=10

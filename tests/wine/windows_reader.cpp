@@ -2,6 +2,9 @@
 // and prints it as UTF-8 exactly as read:
 //   windows_reader profile FILE SECTION KEY   the value GetPrivateProfileStringW gives
 //   windows_reader clipboard                  the clipboard's Unicode text
+//   windows_reader secret                     one line for each of the formats that keep a copy
+//                                             out of clipboard histories: its name, then
+//                                             "absent", or its first DWORD in decimal
 //   windows_reader window TITLE               the state of the top-level window of that title
 //                                             as Windows sees it: "minimised" or "shown", then
 //                                             " foreground" when it is the foreground window
@@ -43,17 +46,44 @@ int print_profile_string(const wchar_t* file, const wchar_t* section, const wcha
     return print_utf8(value) ? 0 : 1;
 }
 
-int print_clipboard_text() {
-    // Another program may hold the clipboard open for a moment.
-    bool opened = false;
-    for (int attempt = 0; attempt < 50 && !opened; ++attempt) {
-        opened = ::OpenClipboard(nullptr) != 0;
-        if (!opened) {
-            ::Sleep(100);
+// Another program may hold the clipboard open for a moment.
+bool open_clipboard() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (::OpenClipboard(nullptr) != 0) {
+            return true;
+        }
+        ::Sleep(100);
+    }
+    std::fputs("the clipboard could not be opened\n", stderr);
+    return false;
+}
+
+int print_secret_formats() {
+    if (!open_clipboard()) {
+        return 1;
+    }
+    std::wstring report;
+    for (const wchar_t* name : {L"ExcludeClipboardContentFromMonitorProcessing",
+                                L"CanIncludeInClipboardHistory", L"CanUploadToCloudClipboard"}) {
+        report += name;
+        const UINT format = ::RegisterClipboardFormatW(name);
+        HANDLE data = format != 0 ? ::GetClipboardData(format) : nullptr;
+        const auto* value = data != nullptr && ::GlobalSize(data) >= sizeof(DWORD)
+                                ? static_cast<const DWORD*>(::GlobalLock(data))
+                                : nullptr;
+        if (value != nullptr) {
+            report += L" " + std::to_wstring(*value) + L"\n";
+            ::GlobalUnlock(data);
+        } else {
+            report += L" absent\n";
         }
     }
-    if (!opened) {
-        std::fputs("the clipboard could not be opened\n", stderr);
+    ::CloseClipboard();
+    return print_utf8(report) ? 0 : 1;
+}
+
+int print_clipboard_text() {
+    if (!open_clipboard()) {
         return 1;
     }
     int status = 2;
@@ -89,12 +119,15 @@ int wmain(int argc, wchar_t* argv[]) {
     if (command == L"clipboard" && argc == 2) {
         return print_clipboard_text();
     }
+    if (command == L"secret" && argc == 2) {
+        return print_secret_formats();
+    }
     if (command == L"window" && argc == 3) {
         return print_window_state(argv[2]);
     }
     std::fputs(
         "usage: windows_reader profile FILE SECTION KEY | windows_reader clipboard | "
-        "windows_reader window TITLE\n",
+        "windows_reader secret | windows_reader window TITLE\n",
         stderr);
     return 1;
 }
