@@ -58,11 +58,11 @@ std::string first_line_of(std::string_view file_bytes) {
 EntrySummary summary_of(const HistoryEntry& entry) {
     EntrySummary summary{entry.id, entry.record.time, entry.record.kind, {}};
     for (const auto& snapshot : entry.record.snapshots) {
-        summary.snapshots.push_back(
-            {snapshot.slot, snapshot.caption, snapshot.group_name, snapshot.secret,
-             snapshot.secret || !snapshot.definition_bytes
-                 ? std::string()
-                 : first_line_of(*snapshot.definition_bytes)});
+        summary.snapshots.push_back({snapshot.slot, snapshot.caption, snapshot.group_name,
+                                     snapshot.secret,
+                                     snapshot.secret || !snapshot.definition_bytes
+                                         ? std::string()
+                                         : first_line_of(*snapshot.definition_bytes)});
     }
     return summary;
 }
@@ -174,8 +174,8 @@ void ChangeHistory::keep_within_bounds(const std::vector<EntryFile>& oldest_firs
         std::error_code error;
         const auto size = std::filesystem::file_size(each->path, error);
         const std::uintmax_t bytes = error ? 0 : size;
-        full = full || (kept > 0 && (kept + 1 > bounds_.max_entries ||
-                                     kept_bytes + bytes > bounds_.max_bytes));
+        full = full || (kept > 0 &&
+                        (kept + 1 > bounds_.max_entries || kept_bytes + bytes > bounds_.max_bytes));
         if (full) {
             std::filesystem::remove(each->path, error);
         } else {

@@ -13,7 +13,7 @@ enum class ChangeKind { SetUp, Erase, Exchange, Migration, Undo, Restore };
 
 // A slot as it stood just before a change: enough to put it back byte for byte.
 struct SlotSnapshot {
-    int slot = 0;  // 1 to kSlotCount
+    int slot = 0;            // 1 to kSlotCount
     std::string caption;     // as the settings file stores it
     std::string group_name;  // for display only; a restore leaves group names alone
     bool secret = false;

@@ -157,11 +157,8 @@ TEST_F(ChangeHistoryTest, TheOldestEntriesGoBeyondTheNumberKept) {
         std::vector<EntryId> kept;
     };
     const Case cases[] = {
-        {3, 2, {2, 1}},
-        {3, 3, {3, 2, 1}},
-        {3, 5, {5, 4, 3}},
-        {1, 4, {4}},
-        {0, 2, {2}},  // the change just made is always kept
+        {3, 2, {2, 1}}, {3, 3, {3, 2, 1}}, {3, 5, {5, 4, 3}},
+        {1, 4, {4}},    {0, 2, {2}},  // the change just made is always kept
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.max_entries);
@@ -195,7 +192,8 @@ TEST_F(ChangeHistoryTest, TheOldestEntriesGoBeyondTheBytesKept) {
         {"the oldest goes", {kK, kK, kK, kK}, {4, 3, 2}},
         {"a large one pushes out the oldest", {kK, kK, 2 * kK}, {3, 2}},
         {"a small one fits beside a larger one", {2 * kK, kK}, {2, 1}},
-        {"the oldest go first, also where an older small one would fit", {kK, 2 * kK, 3 * kK / 2},
+        {"the oldest go first, also where an older small one would fit",
+         {kK, 2 * kK, 3 * kK / 2},
          {3}},
         {"one over the bound is kept alone", {kK, 5 * kK}, {2}},
         {"until the next change", {kK, 5 * kK, kK}, {3}},
@@ -206,8 +204,9 @@ TEST_F(ChangeHistoryTest, TheOldestEntriesGoBeyondTheBytesKept) {
         ChangeHistory history(folder.path(), {500, 7 * kK / 2});
         int slot = 0;
         for (const auto size : each.text_sizes) {
-            ASSERT_TRUE(history.record(ChangeKind::SetUp, {snapshot(++slot, std::string(size, 'k'))})
-                            .recorded());
+            ASSERT_TRUE(
+                history.record(ChangeKind::SetUp, {snapshot(++slot, std::string(size, 'k'))})
+                    .recorded());
         }
         EXPECT_EQ(listed_ids(history), each.kept);
     }
@@ -296,9 +295,10 @@ TEST_F(ChangeHistoryTest, AReadOnlyFolderSaysWhichFileCouldNotBeMade) {
         ChangeHistory history(data.path());
         const auto outcome = history.record(ChangeKind::SetUp, {snapshot(1, "text")});
         EXPECT_FALSE(outcome.recorded());
-        EXPECT_EQ(outcome.error_message,
-                  cannot_create_file_message(display_path(
-                      history_exists ? data / "history" / "000000000001.change" : data / "history")));
+        EXPECT_EQ(
+            outcome.error_message,
+            cannot_create_file_message(display_path(
+                history_exists ? data / "history" / "000000000001.change" : data / "history")));
     }
 }
 

@@ -35,8 +35,8 @@ TEST(HistoryRecord, EveryCutFileIsRefused) {
 }
 
 TEST(HistoryRecord, AnythingButAWholeEntryIsRefused) {
-    const std::string whole = serialise_history_record(
-        {7, ChangeKind::Erase, {{3, "Cap", "Grp", false, "abc"}}});
+    const std::string whole =
+        serialise_history_record({7, ChangeKind::Erase, {{3, "Cap", "Grp", false, "abc"}}});
     const auto changed = [&whole](std::string_view from, std::string_view to) {
         std::string bytes = whole;
         const auto at = bytes.find(from);

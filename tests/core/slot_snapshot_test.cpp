@@ -50,7 +50,8 @@ TEST(SlotSnapshot, AFileThatCannotBeReadStopsTheChange) {
         snapshot_of_slot(IniFile::parse(dir / "plet.ini", ""), dir.path(), 3);
         ADD_FAILURE() << "a slot whose text could not be read was taken as kept";
     } catch (const AppError& error) {
-        EXPECT_EQ(std::string(error.what()), cannot_open_file_message(display_path(dir / "KQ3.mem")));
+        EXPECT_EQ(std::string(error.what()),
+                  cannot_open_file_message(display_path(dir / "KQ3.mem")));
     }
 }
 

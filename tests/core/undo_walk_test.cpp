@@ -29,7 +29,8 @@ TEST(UndoWalk, UndosInARowGoDownAndAnyOtherChangeStartsAgainFromTheNewest) {
         {"a change, then undo undoes it",
          {Step::Undo, Step::OtherChange, Step::Undo, Step::Undo},
          {3, 5, 4}},
-        {"a change after two undos is undone first", {Step::Undo, Step::Undo, Step::OtherChange, Step::Undo},
+        {"a change after two undos is undone first",
+         {Step::Undo, Step::Undo, Step::OtherChange, Step::Undo},
          {3, 2, 6}},
     };
     for (const auto& each : cases) {
