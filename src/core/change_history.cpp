@@ -94,27 +94,31 @@ RecordOutcome ChangeHistory::record(ChangeKind kind, const std::vector<SlotSnaps
         walk_.other_change();
     }
     std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error || !std::filesystem::is_directory(folder_, error)) {
+    if (std::filesystem::create_directory(folder_, error)) {
+        // Entries keep texts of every slot, also of those whose own files only their owner may
+        // read. Best effort: some file systems hold no permissions.
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, error);
+    }
+    if (!std::filesystem::is_directory(folder_, error)) {
         return failure_at(folder_);
     }
     remove_leftover_temporaries(folder_, kLeftoverAge);
     auto files = entry_files();
-    const EntryId id = files.empty() ? 1 : files.back().id + 1;
+    const EntryId id = files.empty() ? 1 : files.front().id + 1;
     const auto path = entry_path(id);
     if (!write_file_atomically(path, serialise_history_record({clock_(), kind, snapshots}))) {
         return failure_at(path);
     }
-    files.push_back({id, path});
+    files.insert(files.begin(), {id, path});
     keep_within_bounds(files);
     return {id, {}};
 }
 
 std::vector<EntrySummary> ChangeHistory::list() const {
     std::vector<EntrySummary> summaries;
-    const auto files = entry_files();
-    for (auto each = files.rbegin(); each != files.rend(); ++each) {
-        if (const auto entry = load(each->id)) {
+    for (const auto& file : entry_files()) {
+        if (const auto entry = load(file.id)) {
             summaries.push_back(summary_of(*entry));
         }
     }
@@ -156,7 +160,7 @@ std::vector<ChangeHistory::EntryFile> ChangeHistory::entry_files() const {
         }
     }
     std::sort(files.begin(), files.end(),
-              [](const EntryFile& a, const EntryFile& b) { return a.id < b.id; });
+              [](const EntryFile& a, const EntryFile& b) { return a.id > b.id; });
     return files;
 }
 
@@ -166,18 +170,18 @@ std::filesystem::path ChangeHistory::entry_path(EntryId id) const {
 
 // Keeps the newest entries that fit both bounds, and the newest one in any case. An entry
 // that cannot be removed stays: the change it went with has been kept, which matters more.
-void ChangeHistory::keep_within_bounds(const std::vector<EntryFile>& oldest_first) const {
+void ChangeHistory::keep_within_bounds(const std::vector<EntryFile>& newest_first) const {
     std::size_t kept = 0;
     std::uintmax_t kept_bytes = 0;
     bool full = false;
-    for (auto each = oldest_first.rbegin(); each != oldest_first.rend(); ++each) {
+    for (const auto& file : newest_first) {
         std::error_code error;
-        const auto size = std::filesystem::file_size(each->path, error);
+        const auto size = std::filesystem::file_size(file.path, error);
         const std::uintmax_t bytes = error ? 0 : size;
         full = full || (kept > 0 &&
                         (kept + 1 > bounds_.max_entries || kept_bytes + bytes > bounds_.max_bytes));
         if (full) {
-            std::filesystem::remove(each->path, error);
+            std::filesystem::remove(file.path, error);
         } else {
             ++kept;
             kept_bytes += bytes;

@@ -106,10 +106,10 @@ class ChangeHistory {
         std::filesystem::path path;
     };
 
-    // Every file named as an entry, oldest first.
+    // Every file named as an entry, newest first.
     std::vector<EntryFile> entry_files() const;
     std::filesystem::path entry_path(EntryId id) const;
-    void keep_within_bounds(const std::vector<EntryFile>& oldest_first) const;
+    void keep_within_bounds(const std::vector<EntryFile>& newest_first) const;
 
     std::filesystem::path folder_;
     HistoryBounds bounds_;

@@ -302,6 +302,18 @@ TEST_F(ChangeHistoryTest, AReadOnlyFolderSaysWhichFileCouldNotBeMade) {
     }
 }
 
+// A text that only its owner may read must not become readable by others through its copy in
+// the history.
+TEST_F(ChangeHistoryTest, OnlyTheOwnerMayReadANewHistoryFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows folders hold no permission bits";
+#endif
+    fs::permissions(dir.path(), fs::perms::all);
+    auto history = open();
+    record(history, ChangeKind::SetUp, {snapshot(1, "private")});
+    EXPECT_EQ(fs::status(dir / "history").permissions() & fs::perms::mask, fs::perms::owner_all);
+}
+
 TEST_F(ChangeHistoryTest, ASlotOutsideTheGridIsRefused) {
     auto history = open();
     for (const int slot : {0, 751}) {
