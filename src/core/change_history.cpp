@@ -83,13 +83,12 @@ ChangeHistory::ChangeHistory(const std::filesystem::path& data_directory, Histor
                              WallClock clock)
     : folder_(data_directory / kFolderName), bounds_(bounds), clock_(std::move(clock)) {}
 
-RecordOutcome ChangeHistory::record(ChangeKind kind, const std::vector<SlotSnapshot>& snapshots) {
+RecordOutcome ChangeHistory::record(ChangeKind kind, std::vector<SlotSnapshot> snapshots) {
     if (snapshots.empty() || std::any_of(snapshots.begin(), snapshots.end(), [](const auto& each) {
             return each.slot < 1 || each.slot > kSlotCount;
         })) {
         throw std::invalid_argument("a history entry needs slots 1 to 750");
     }
-    // Whether or not the entry can be kept, the change itself may go ahead.
     if (kind != ChangeKind::Undo) {
         walk_.other_change();
     }
@@ -107,7 +106,8 @@ RecordOutcome ChangeHistory::record(ChangeKind kind, const std::vector<SlotSnaps
     auto files = entry_files();
     const EntryId id = files.empty() ? 1 : files.front().id + 1;
     const auto path = entry_path(id);
-    if (!write_file_atomically(path, serialise_history_record({clock_(), kind, snapshots}))) {
+    if (!write_file_atomically(path,
+                               serialise_history_record({clock_(), kind, std::move(snapshots)}))) {
         return failure_at(path);
     }
     files.insert(files.begin(), {id, path});

@@ -86,8 +86,9 @@ class ChangeHistory {
     // Keeps the slots as they stand before a change, creating the folder when needed, then
     // drops the oldest entries beyond the bounds; the new entry itself always stays, also
     // when it alone is larger than the bound. The snapshots must name slots 1 to kSlotCount,
-    // at least one (std::invalid_argument otherwise).
-    RecordOutcome record(ChangeKind kind, const std::vector<SlotSnapshot>& snapshots);
+    // at least one (std::invalid_argument otherwise). A kind other than Undo ends the undo
+    // walk, also when the entry cannot be kept: the change may still go ahead.
+    RecordOutcome record(ChangeKind kind, std::vector<SlotSnapshot> snapshots);
 
     // Every readable entry, newest first. A secret slot's text is never part of it.
     std::vector<EntrySummary> list() const;

@@ -144,7 +144,15 @@ std::optional<SlotSnapshot> read_snapshot(RecordReader& reader) {
 }  // namespace
 
 std::string serialise_history_record(const HistoryRecord& record) {
+    // Texts may be large: one allocation for all of them.
+    constexpr std::size_t kLinesPerSnapshot = 80;
+    std::size_t size = 2 * kLinesPerSnapshot;
+    for (const auto& snapshot : record.snapshots) {
+        size += kLinesPerSnapshot + snapshot.caption.size() + snapshot.group_name.size() +
+                (snapshot.definition_bytes ? snapshot.definition_bytes->size() : 0);
+    }
     std::string out;
+    out.reserve(size);
     out.append(kMagicLine).append("\n");
     append_field(out, "time", std::to_string(record.time));
     append_field(out, "kind", kind_name(record.kind));
