@@ -13,7 +13,8 @@
 
 namespace zd {
 
-// How much history is kept; the oldest entries go first once either bound is passed.
+// How much history is kept: entries, and bytes of their files (64 MiB by default). The
+// oldest entries go first once either bound is passed.
 struct HistoryBounds {
     std::size_t max_entries = 500;
     std::uintmax_t max_bytes = std::uintmax_t{64} * 1024 * 1024;
@@ -51,7 +52,8 @@ struct EntrySummary {
 };
 
 // What recording a change came to: the new entry's id, or the text of the error box when the
-// history could not be written (the caller then asks whether the change goes ahead unkept).
+// history could not be written, "Cannot create file <path>" naming the folder or the entry's
+// file (the caller then asks whether the change goes ahead unkept).
 struct RecordOutcome {
     std::optional<EntryId> id;
     std::string error_message;
@@ -70,10 +72,11 @@ struct RecordOutcome {
 // across starts. Nothing is read until the first call: the program's start never waits on a
 // large history.
 //
-// Undo: the history keeps an UndoWalk, which every record of a kind other than Undo ends, so
-// the window needs only: next_to_undo(), record(ChangeKind::Undo, <the slots as they are
-// now>), put the entry's slots back, undone(entry id). Recording does not change the
-// caller's files in any way.
+// Undo: the history keeps the UndoWalk, and every record of a kind other than Undo ends it,
+// so that no change can forget to. An Undo in the window is: next_to_undo(),
+// record(ChangeKind::Undo, <its slots as they are now>), put the entry's slots back
+// (put_back_definition_file and the caption), undone(entry id). The history itself never
+// changes the slots' files or the settings file.
 class ChangeHistory {
   public:
     static constexpr const char* kFolderName = "history";
@@ -90,7 +93,8 @@ class ChangeHistory {
     // walk, also when the entry cannot be kept: the change may still go ahead.
     RecordOutcome record(ChangeKind kind, std::vector<SlotSnapshot> snapshots);
 
-    // Every readable entry, newest first. A secret slot's text is never part of it.
+    // Every readable entry, newest first. Each entry file is read whole, but a secret slot's
+    // text is never decoded, and never part of the list.
     std::vector<EntrySummary> list() const;
 
     // One entry in full; nothing when it is gone or cannot be read.
