@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/history_record.h"
+#include "core/ini_file.h"
+
+namespace zd {
+
+// A slot as it stands now, to be kept before a change: its caption, secret mark and group name
+// from the settings file, and its definition file's bytes as they are on disk (nothing when
+// it has none). Throws AppError "Cannot open file %s" when the file is there but cannot be
+// read, so that no change goes ahead believing its text was kept.
+SlotSnapshot snapshot_of_slot(const IniFile& settings, const std::filesystem::path& data_directory,
+                              int slot);
+
+// Puts a slot's definition file back as the snapshot keeps it: its bytes exactly, or no file
+// at all. The caption and the secret mark are the caller's to write into the settings file.
+// Throws AppError "Cannot create file %s" when the file cannot be written or removed.
+void put_back_definition_file(const std::filesystem::path& data_directory,
+                              const SlotSnapshot& snapshot);
+
+}  // namespace zd
