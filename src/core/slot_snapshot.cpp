@@ -7,17 +7,10 @@
 #include "core/atomic_file.h"
 #include "core/button_store.h"
 #include "core/file_helpers.h"
+#include "core/secret_mark.h"
 #include "core/settings_keys.h"
 
 namespace zd {
-namespace {
-
-// "Button<n>_Secret": 1 for a button whose text is kept out of sight.
-std::string secret_key(int slot) {
-    return "Button" + std::to_string(slot) + "_Secret";
-}
-
-}  // namespace
 
 SlotSnapshot snapshot_of_slot(const IniFile& settings, const std::filesystem::path& data_directory,
                               int slot) {
@@ -26,10 +19,11 @@ SlotSnapshot snapshot_of_slot(const IniFile& settings, const std::filesystem::pa
     snapshot.caption = settings.read_string(settings::kSection, caption_key(slot), "");
     snapshot.group_name =
         settings.read_string(settings::kSection, group_name_key(group_of_slot(slot)), "");
-    snapshot.secret = settings.read_bool(settings::kSection, secret_key(slot), false);
+    snapshot.secret = read_secret_mark(settings, slot);
     const auto file = definition_file_path(data_directory, slot);
+    // A directory, FIFO or device in the file's place holds no text of the slot to keep.
     std::error_code error;
-    if (std::filesystem::status(file, error).type() != std::filesystem::file_type::not_found) {
+    if (std::filesystem::is_regular_file(std::filesystem::status(file, error))) {
         std::string bytes;
         if (!read_whole_file(file, bytes)) {
             throw AppError(cannot_open_file_message(display_path(file)));
@@ -54,6 +48,19 @@ void put_back_definition_file(const std::filesystem::path& data_directory,
     if (!done) {
         throw AppError(cannot_create_file_message(display_path(file)));
     }
+}
+
+void put_back_slots(const std::filesystem::path& data_directory,
+                    const std::vector<SlotSnapshot>& snapshots) {
+    for (const SlotSnapshot& snapshot : snapshots) {
+        put_back_definition_file(data_directory, snapshot);
+    }
+    IniFile settings = IniFile::open(data_directory / settings::kFileName);
+    for (const SlotSnapshot& snapshot : snapshots) {
+        settings.write_string(settings::kSection, caption_key(snapshot.slot), snapshot.caption);
+        write_secret_mark(settings, snapshot.slot, snapshot.secret);
+    }
+    settings.save();
 }
 
 }  // namespace zd

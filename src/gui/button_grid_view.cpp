@@ -205,6 +205,11 @@ QString ButtonGridView::typed_group_name() const {
     return group_name_->text();
 }
 
+void ButtonGridView::show_typed_group_name(const QString& typed) {
+    const QSignalBlocker quiet(group_name_);
+    group_name_->setText(typed);
+}
+
 std::vector<QWidget*> ButtonGridView::sizing_controls() const {
     std::vector<QWidget*> controls{paging_[0], paging_[1], group_name_, paging_[2], paging_[3]};
     controls.insert(controls.end(), other_group_names_.begin(), other_group_names_.end());

@@ -35,6 +35,8 @@ class ButtonGridView final : public QWidget, private GridInput {
     void set_caption(int index, const QString& caption);
     void show_page(const PalettePage& page);
     QString typed_group_name() const;
+    // Puts back a name the user was typing when the page was shown again.
+    void show_typed_group_name(const QString& typed);
     // The paging buttons, the group name box and the names beside it, then the grid buttons:
     // the controls that follow the window's size, in a fixed order.
     std::vector<QWidget*> sizing_controls() const;

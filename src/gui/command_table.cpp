@@ -120,6 +120,8 @@ constexpr Row kMainMenu[] = {
 
     menu("&Tools", "Tools1"),
     shortcut_item("&Find Snippet ...", "Find_Snippet_Option", Command::FindSnippet, "Ctrl+F"),
+    shortcut_item("Undo Last Change", "Undo_Last_Change_Option", Command::UndoLastChange, "Ctrl+Z"),
+    item("History ...", "History_Option", Command::ShowHistory),
     separator(),
     item("&Global Hotkey ...", "Global_Hotkey_Option", Command::GlobalHotkey),
     option("&Paste after Button Press", "Paste_After_Button_Press_Option", Command::PasteAfterPress,

@@ -39,6 +39,8 @@ enum class Command {
     Exit,
     TransformClipboard,
     FindSnippet,
+    UndoLastChange,
+    ShowHistory,
     GlobalHotkey,
     PasteAfterPress,
     ChoosePasteKeystroke,

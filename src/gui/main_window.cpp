@@ -12,6 +12,7 @@
 #include "gui/desktop_integration.h"
 #include "gui/focus_origin.h"
 #include "gui/modal_ui.h"
+#include "gui/outside_change_watch.h"
 #include "gui/qt_text.h"
 #include "gui/secret_copy_keeper.h"
 
@@ -35,6 +36,8 @@ MainWindow::MainWindow(MainWindowContext context)
       focus_origin_(new FocusOrigin(*this)),
       sizing_(*this, [this] { return grid_->sizing_controls(); }),
       windows_(*this, context_),
+      history_(context_.data_directory),
+      outside_changes_(new OutsideChangeWatch(context_.data_directory, this)),
       secret_copies_(new SecretCopyKeeper(this)),
       text_runner_(*secret_copies_) {
     setObjectName(QStringLiteral("MainForm1"));
@@ -68,6 +71,8 @@ void MainWindow::wire() {
     connect(grid_, &ButtonGridView::group_jump_requested, this,
             [this] { guarded([this] { jump_to_group(); }); });
     connect(grid_, &ButtonGridView::group_name_edited, this, [this] { model_.group_name_typed(); });
+    connect(outside_changes_, &OutsideChangeWatch::changed, this,
+            [this] { guarded([this] { show_outside_changes(); }); });
 }
 
 void MainWindow::show_error(const std::string& message) {
@@ -123,6 +128,12 @@ void MainWindow::run_command(const CommandRow& row) {
             break;
         case Command::FindSnippet:
             find_snippet();
+            break;
+        case Command::UndoLastChange:
+            undo_last_change();
+            break;
+        case Command::ShowHistory:
+            show_history();
             break;
         case Command::GlobalHotkey:
             desktop_->choose_global_hotkey(commands_->program_keys());

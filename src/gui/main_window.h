@@ -5,9 +5,11 @@
 #include <QTimer>
 #include <initializer_list>
 #include <new>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/arrangement_modes.h"
+#include "core/change_history.h"
 #include "core/legacy_migration.h"
 #include "core/palette_model.h"
 #include "core/window_placement.h"
@@ -24,6 +26,7 @@ class ButtonGridView;
 class DesktopIntegration;
 class FocusOrigin;
 class IniFile;
+class OutsideChangeWatch;
 class SecretCopyKeeper;
 class SnippetSearch;
 class FindSnippetDialog;
@@ -113,6 +116,17 @@ class MainWindow final : public QMainWindow {
     // Tells the find index that the program wrote these slots, when it is in use.
     void note_slots_written(std::initializer_list<int> written);
 
+    // The history of changes (main_window_history.cpp).
+    // Keeps the slots as they are before a change; false when the history could not keep them
+    // and the user chose not to go ahead.
+    bool keep_before_change(ChangeKind kind, const std::vector<int>& slot_numbers);
+    void undo_last_change();
+    void show_history();
+    // Puts an entry's slots back, itself kept as a change of `kind`; false when it did not.
+    bool put_back(const HistoryEntry& entry, ChangeKind kind);
+    // Another program changed the data folder: the grid and the find index read it again.
+    void show_outside_changes();
+
     // Modes and fonts (main_window_modes.cpp).
     void toggle_mode(ArrangementMode mode);
     void change_font();
@@ -132,6 +146,8 @@ class MainWindow final : public QMainWindow {
     FocusOrigin* focus_origin_;
     WindowSizing sizing_;
     ProgramWindows windows_;
+    ChangeHistory history_;
+    OutsideChangeWatch* outside_changes_;
     SecretCopyKeeper* secret_copies_;
     ClipboardTextRunner text_runner_;
     LegacyMigrationState legacy_migration_;

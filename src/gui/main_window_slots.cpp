@@ -86,12 +86,21 @@ void MainWindow::set_up_slot(int index) {
     setup.set_text(std::move(opening.text));
     // A failed store shows its error and then the dialog again, still holding what the user
     // typed, to try again or to cancel: the typed text is never dropped unnoticed.
+    bool kept = false;
     while (context_.modal_ui.exec(setup) == QDialog::Accepted) {
         try {
+            bool go_ahead = true;
             with_memory_for("save this button's text", [&] {
-                store_definition(index, setup.typed_name(), setup.text(), setup.secret());
+                // Kept once, before the first store: a store that failed changed nothing.
+                go_ahead = kept || keep_before_change(ChangeKind::SetUp, {slot});
+                kept = go_ahead;
+                if (go_ahead) {
+                    store_definition(index, setup.typed_name(), setup.text(), setup.secret());
+                }
             });
-            return;
+            if (go_ahead) {
+                return;
+            }
         } catch (const AppError& error) {
             show_error(error.what());
         }
@@ -100,6 +109,14 @@ void MainWindow::set_up_slot(int index) {
 
 void MainWindow::erase_slot(int index) {
     grid_->button(index)->setFocus();
+    const int slot = model_.slot_at(index);
+    // Erasing an empty slot loses nothing worth keeping.
+    std::error_code error;
+    const bool holds_something = PaletteModel::is_defined(to_utf8(grid_->caption(index))) ||
+                                 std::filesystem::exists(model_.definition_file(slot), error);
+    if (holds_something && !keep_before_change(ChangeKind::Erase, {slot})) {
+        return;
+    }
     store_definition(index, {}, {}, false);
 }
 
@@ -114,6 +131,9 @@ void MainWindow::store_definition(int index, const std::string& typed_name, cons
 void MainWindow::exchange_slots(int source_index, int target_index) {
     const int source = model_.slot_at(source_index);
     const int target = model_.slot_at(target_index);
+    if (source != target && !keep_before_change(ChangeKind::Exchange, {source, target})) {
+        return;
+    }
     const ExchangedCaptions captions = model_.exchange(context_.file_system, source, target);
     note_slots_written({source, target});
     // The buttons show what the settings file now holds, whatever they showed before.

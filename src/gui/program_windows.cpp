@@ -6,6 +6,7 @@
 #include "gui/about_box.h"
 #include "gui/button_setup_dialog.h"
 #include "gui/dont_show_again_dialog.h"
+#include "gui/history_dialog.h"
 #include "gui/item_select_dialog.h"
 #include "gui/main_window_context.h"
 #include "gui/qt_text.h"
@@ -42,6 +43,13 @@ ButtonSetupDialog& ProgramWindows::button_setup() {
         button_setup_ = new ButtonSetupDialog(&main_window_, context_.prompter, context_.modal_ui);
     }
     return *button_setup_;
+}
+
+HistoryDialog& ProgramWindows::history() {
+    if (history_ == nullptr) {
+        history_ = new HistoryDialog(&main_window_);
+    }
+    return *history_;
 }
 
 }  // namespace zd

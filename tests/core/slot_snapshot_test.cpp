@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/app_error.h"
+#include "core/atomic_file.h"
 #include "core/change_history.h"
 #include "core/file_helpers.h"
 #include "temp_dir.h"
@@ -43,9 +45,21 @@ TEST(SlotSnapshot, TakesTheSlotAsTheFilesHoldIt) {
     }
 }
 
-TEST(SlotSnapshot, AFileThatCannotBeReadStopsTheChange) {
+TEST(SlotSnapshot, ADirectoryInTheFilesPlaceHoldsNoTextToKeep) {
     const TempDir dir;
     fs::create_directory(dir / "KQ3.mem");
+    const auto snapshot = snapshot_of_slot(IniFile::parse(dir / "plet.ini", ""), dir.path(), 3);
+    EXPECT_EQ(snapshot.definition_bytes, std::nullopt);
+}
+
+TEST(SlotSnapshot, AFileThatCannotBeReadStopsTheChange) {
+    const TempDir dir;
+    dir.write("KQ3.mem", "kept away");
+    fs::permissions(dir / "KQ3.mem", fs::perms::none);
+    std::string readable;
+    if (read_whole_file(dir / "KQ3.mem", readable)) {
+        GTEST_SKIP() << "this user reads files without read permission";
+    }
     try {
         snapshot_of_slot(IniFile::parse(dir / "plet.ini", ""), dir.path(), 3);
         ADD_FAILURE() << "a slot whose text could not be read was taken as kept";
@@ -110,6 +124,35 @@ TEST(SlotSnapshot, AnErasedTextComesBackFromTheHistoryByteForByte) {
     EXPECT_EQ(entry->record.snapshots[0].caption, "Seven");
     put_back_definition_file(dir.path(), entry->record.snapshots[0]);
     EXPECT_EQ(dir.read("KQ7.mem"), text);
+}
+
+TEST(SlotSnapshot, PuttingBackSlotsRestoresFilesCaptionsAndMarks) {
+    const TempDir dir;
+    dir.write("plet.ini", kSettings);
+    dir.write("KQ5.mem", "five");
+    dir.write("KQ7.mem", "seven");
+    const auto settings = IniFile::open(dir / "plet.ini");
+    const std::vector<SlotSnapshot> before = {snapshot_of_slot(settings, dir.path(), 5),
+                                              snapshot_of_slot(settings, dir.path(), 7),
+                                              snapshot_of_slot(settings, dir.path(), 8)};
+    // An exchange of 5 and 7 and a new button 8, as the program would have made them.
+    dir.write("plet.ini",
+              "[plet]\r\nButton_Group1_Caption=Letters\r\nButton5_Caption=Seven\r\n"
+              "Button7_Caption=Five\r\nButton7_Secret=1\r\nButton8_Caption=New\r\n"
+              "Button16_Caption=Sixteen\r\n");
+    dir.write("KQ5.mem", "seven");
+    dir.write("KQ7.mem", "five");
+    dir.write("KQ8.mem", "new");
+
+    put_back_slots(dir.path(), before);
+
+    EXPECT_EQ(dir.read("KQ5.mem"), "five");
+    EXPECT_EQ(dir.read("KQ7.mem"), "seven");
+    EXPECT_FALSE(dir.exists("KQ8.mem"));
+    EXPECT_EQ(dir.read("plet.ini"),
+              "[plet]\r\nButton_Group1_Caption=Letters\r\nButton5_Caption=Five\r\n"
+              "Button7_Caption=Seven\r\nButton8_Caption=\r\nButton16_Caption=Sixteen\r\n"
+              "Button5_Secret=1\r\n");
 }
 
 }  // namespace

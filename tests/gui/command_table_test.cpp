@@ -89,7 +89,7 @@ class CommandTableTest : public QObject {
             keys.insert(std::string(chord.ctrl ? "Ctrl+" : "") + (chord.alt ? "Alt+" : "") +
                         chord.key);
         }
-        QCOMPARE(keys, (std::set<std::string>{"Alt+F", "Alt+T", "Alt+H", "Ctrl+F"}));
+        QCOMPARE(keys, (std::set<std::string>{"Alt+F", "Alt+T", "Alt+H", "Ctrl+F", "Ctrl+Z"}));
     }
 };
 

@@ -71,9 +71,9 @@ class DesktopKeysTest : public QObject {
         for (QAction* item : tools->actions()) {
             items << item->text();
         }
-        QCOMPARE(items, (QStringList{"&Find Snippet ...", "", "&Global Hotkey ...",
-                                     "&Paste after Button Press", "Paste &Keystroke",
-                                     "Clear &Secret Copies after ..."}));
+        QCOMPARE(items, (QStringList{"&Find Snippet ...", "Undo Last Change", "History ...", "",
+                                     "&Global Hotkey ...", "&Paste after Button Press",
+                                     "Paste &Keystroke", "Clear &Secret Copies after ..."}));
         QVERIFY(action(form, "Paste_After_Button_Press_Option")->isCheckable());
         QCOMPARE(action(form, "Paste_Keystroke_Ctrl_V_Option")->text(), QStringLiteral("Ctrl+V"));
         QCOMPARE(action(form, "Paste_Keystroke_Shift_Insert_Option")->text(),

@@ -337,6 +337,8 @@ class MainWindowStartupTest : public QObject {
             "  Titlecase Clipboard Text|Titlecase_Clipboard_Text_Option",
             "&Tools|Tools1",
             "  &Find Snippet ...|Find_Snippet_Option",
+            "  Undo Last Change|Undo_Last_Change_Option",
+            "  History ...|History_Option",
             "-",
             "  &Global Hotkey ...|Global_Hotkey_Option",
             "  &Paste after Button Press|Paste_After_Button_Press_Option",
