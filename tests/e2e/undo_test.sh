@@ -12,7 +12,10 @@ printf '[plet]\r\nButton1_Caption=Greeting\r\nDont_Show_Button_Delete_Message_Ch
 printf 'Hello\r\nWorld\r\n' >"$E2E_DIR/KQ1.mem"
 e2e_start_program
 
-clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | cmp -s - <(printf "$1"); }
+clipboard_holds() {
+    # shellcheck disable=SC2059 # the expected text is given as a printf format
+    xclip -o -selection clipboard 2>/dev/null | cmp -s - <(printf "$1")
+}
 # File > "Erase Button Mode", the sixth item: it has no letter of its own.
 toggle_erase_mode() { xdotool key --delay 100 alt+f Down Down Down Down Down Return; }
 
