@@ -197,6 +197,38 @@ class FindSnippetTest : public QObject {
         QCOMPARE(by_caption.first_row, (QStringList{"Group = 1", "Bank PIN", ""}));
     }
 
+    // While the dialog is open, another program defines a button: the list takes it up.
+    void a_text_another_program_writes_meanwhile_is_found() {
+        MainWindowFixture fixture(ini({"Button1_Caption=One"}));
+        fixture.dir.write("KQ1.mem", "apple");
+        MainWindow& form = fixture.start();
+        QList<int> listed_before;
+        bool indexed = false;
+        bool found_later = false;
+        fixture.modal_ui.dialogs.push_back([&](QDialog& shown) {
+            auto& dialog = dynamic_cast<FindSnippetDialog&>(shown);
+            dialog.show();
+            QTest::keyClicks(dialog.Find_Snippet_Edit, QStringLiteral("banana"));
+            indexed = QTest::qWaitFor(
+                [&dialog] {
+                    return dialog.Find_Snippet_Status_Label->text() !=
+                           QStringLiteral("Indexing ...");
+                },
+                kIndexingDeadlineMs);
+            listed_before = dialog.listed_slots();
+            fixture.dir.write("KQ2.mem", "banana bread");
+            fixture.dir.write("plet.ini", ini({"Button1_Caption=One", "Button2_Caption=Two"}));
+            found_later = QTest::qWaitFor(
+                [&dialog] { return dialog.listed_slots() == QList<int>{2}; }, kIndexingDeadlineMs);
+            press_escape(dialog);
+            return dialog.result();
+        });
+        action(form, "Find_Snippet_Option")->trigger();
+        QVERIFY(indexed);
+        QCOMPARE(listed_before, QList<int>{});
+        QVERIFY(found_later);
+    }
+
     void enter_copies_as_a_left_press_does_and_shows_the_slot() {
         MainWindowFixture fixture(store_settings({"AutoMinimise_after_ButtonPress_Option=1"}));
         write_store_texts(fixture);
