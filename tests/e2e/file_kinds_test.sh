@@ -48,7 +48,9 @@ xdotool key Tab
 xdotool type --delay 50 'Fixed'
 xdotool key shift+Tab Return
 e2e_eventually e2e_no_visible_window "$E2E_SETUP_DIALOG_TITLE" || e2e_fail "Enter did not press OK"
-if [ ! -f "$E2E_DIR/KQ1.mem" ] || ! e2e_file_holds "$E2E_DIR/KQ1.mem" 'Fixed'; then
+# The files are written once the dialog has closed.
+fixed() { [ -f "$E2E_DIR/KQ1.mem" ] && e2e_file_holds "$E2E_DIR/KQ1.mem" 'Fixed'; }
+if ! e2e_eventually fixed; then
     e2e_fail "KQ1.mem is not a file holding the new text: $(ls -l "$E2E_DIR/KQ1.mem")"
 fi
 e2e_press_slot 1 1

@@ -55,9 +55,11 @@ error_box() {
 }
 
 # Waits for the error box that `what` ends in and closes it with Enter.
+# Reading and keeping a text this size before the memory runs out takes a while on a busy
+# machine: the box gets a longer deadline than other steps.
 expect_error_box() {
     local what=$1 box
-    box=$(e2e_eventually error_box) || e2e_fail "$what showed no error box"
+    box=$(E2E_WAIT_SECONDS=30 e2e_eventually error_box) || e2e_fail "$what showed no error box"
     e2e_focus "$box" "the error box after $what"
     xdotool key Return
     e2e_eventually e2e_no_visible_window_id "$box" || e2e_fail "Enter did not close the error box"

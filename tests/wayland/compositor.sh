@@ -136,6 +136,19 @@ wl_file_menu() {
     wtype -M alt f -m alt "${keys[@]}"
 }
 
+# File > Exit by keyboard, and the program's clean end. On a busy machine the menu may open
+# only after its key has gone by: then Esc closes what did open and the keys go again.
+wl_exit_by_menu() {
+    local attempt
+    for attempt in 1 2 3; do
+        wl_file_menu x
+        e2e_eventually e2e_program_ended && break
+        echo "File > Exit not taken on attempt $attempt: the keys go again"
+        wtype -k Escape -s 150 -k Escape
+    done
+    e2e_wait_for_program_end
+}
+
 # What the program wrote on its standard streams.
 wl_program_output() {
     cat "$E2E_DIR/program.log"

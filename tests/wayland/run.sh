@@ -87,8 +87,7 @@ program_was_silent
 [ "$(wl_program_window_count)" -eq 1 ] || e2e_fail "the program shows a window besides its own:
 $(swaymsg -t get_tree)"
 
-wl_file_menu x
-e2e_wait_for_program_end
+wl_exit_by_menu
 program_was_silent
 # The place is the stored one: the window cannot learn where the compositor put it.
 e2e_expect_settings Exit "Button1_Caption=Greeting" "window_top_posn=200" "window_left_posn=300" \
