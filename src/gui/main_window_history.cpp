@@ -22,6 +22,7 @@ bool MainWindow::keep_before_change(ChangeKind kind, const std::vector<int>& slo
     try {
         const IniFile settings = IniFile::open(model_.settings_file());
         std::vector<SlotSnapshot> before;
+        before.reserve(slot_numbers.size());
         for (const int slot : slot_numbers) {
             before.push_back(snapshot_of_slot(settings, context_.data_directory, slot));
         }
@@ -65,6 +66,7 @@ void MainWindow::show_history() {
 
 bool MainWindow::put_back(const HistoryEntry& entry, ChangeKind kind) {
     std::vector<int> slot_numbers;
+    slot_numbers.reserve(entry.record.snapshots.size());
     for (const SlotSnapshot& snapshot : entry.record.snapshots) {
         slot_numbers.push_back(snapshot.slot);
     }
