@@ -53,13 +53,36 @@ int PaletteModel::index_of(int slot) const {
 }
 
 PalettePage PaletteModel::show(const IniFile& settings) {
-    const int columns = column_count();
-    const PagingState paging = refresh_paging(first_group_, columns);
+    const PagingState paging = refresh_paging(first_group_, column_count());
     first_group_.set_value(paging.first_visible_group);
-    PalettePage page;
+    PalettePage page = page_of(settings);
     page.first_and_previous_enabled = paging.first_and_previous_enabled;
     page.next_and_last_enabled = paging.next_and_last_enabled;
+    known_captions_ = page.captions;
+    group_name_pending_ = false;
+    return page;
+}
 
+PalettePage PaletteModel::reread(const IniFile& settings, std::vector<int>& changed) {
+    PalettePage page = page_of(settings);
+    for (int index = 1; index <= kGridButtonCount; ++index) {
+        const auto at = static_cast<std::size_t>(index - 1);
+        if (page.captions[at] != known_captions_[at]) {
+            changed.push_back(index);
+        }
+    }
+    known_captions_ = page.captions;
+    return page;
+}
+
+bool PaletteModel::on_screen(int slot) const {
+    const int first_slot = (first_group() - 1) * kButtonsPerGroup + 1;
+    return slot >= first_slot && slot < first_slot + column_count() * kButtonsPerGroup;
+}
+
+PalettePage PaletteModel::page_of(const IniFile& settings) const {
+    const int columns = column_count();
+    PalettePage page;
     const int first = first_group();
     for (int index = 1; index <= columns * kButtonsPerGroup; ++index) {
         page.captions[static_cast<std::size_t>(index - 1)] =
@@ -82,7 +105,6 @@ PalettePage PaletteModel::show(const IniFile& settings) {
             shown.text = shown.hint;
         }
     }
-    group_name_pending_ = false;
     return page;
 }
 
@@ -105,6 +127,9 @@ std::string PaletteModel::store_definition(int slot, std::string_view typed_name
     std::string caption = caption_after_setup(typed_name, text);
     write_secret_mark(settings, slot, secret && is_defined(caption));
     settings.save();
+    if (on_screen(slot)) {
+        known_captions_[static_cast<std::size_t>(index_of(slot) - 1)] = typed_name;
+    }
     return caption;
 }
 
@@ -114,8 +139,15 @@ bool PaletteModel::is_secret(int slot) const {
 
 ExchangedCaptions PaletteModel::exchange(FileSystem& file_system, int source_slot,
                                          int target_slot) {
-    return Exchange_Button_Slots(file_system, data_directory_, settings_file(), source_slot,
-                                 target_slot);
+    ExchangedCaptions captions = Exchange_Button_Slots(file_system, data_directory_,
+                                                       settings_file(), source_slot, target_slot);
+    for (const auto& [slot, caption] :
+         {std::pair{source_slot, &captions.source}, std::pair{target_slot, &captions.target}}) {
+        if (on_screen(slot)) {
+            known_captions_[static_cast<std::size_t>(index_of(slot) - 1)] = *caption;
+        }
+    }
+    return captions;
 }
 
 }  // namespace zd

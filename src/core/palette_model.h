@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/button_store.h"
 #include "core/grid_paging.h"
@@ -67,6 +68,11 @@ class PaletteModel {
     // The groups in view as the settings file holds them; brings the first visible group into
     // range for the view first.
     PalettePage show(const IniFile& settings);
+    // The groups in view as the settings file holds them after another program changed it,
+    // paging and a typed group name left as they are. `changed` gets the on-screen indices
+    // whose stored caption differs from what the grid last showed or stored there: only those
+    // are shown anew, so a button that shows "<No Name>" keeps it until the next page change.
+    PalettePage reread(const IniFile& settings, std::vector<int>& changed);
 
     // A group name typed over the first group's and not stored yet.
     void group_name_typed() { group_name_pending_ = true; }
@@ -82,7 +88,13 @@ class PaletteModel {
     ExchangedCaptions exchange(FileSystem& file_system, int source_slot, int target_slot);
 
   private:
+    PalettePage page_of(const IniFile& settings) const;
+    bool on_screen(int slot) const;
+
     std::filesystem::path data_directory_;
+    // The captions of the buttons in view as the settings file held them when last shown or
+    // stored.
+    std::array<std::string, kGridButtonCount> known_captions_;
     GridView view_ = GridView::Buttons15;
     GroupSpin first_group_;
     bool group_name_pending_ = false;

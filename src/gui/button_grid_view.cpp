@@ -189,8 +189,12 @@ void ButtonGridView::show_page(const PalettePage& page) {
     for (int index = 1; index <= kGridButtonCount; ++index) {
         set_caption(index, to_qstring(page.captions[static_cast<std::size_t>(index - 1)]));
     }
+    show_group_names(page, false);
+}
+
+void ButtonGridView::show_group_names(const PalettePage& page, bool keep_typed_name) {
     group_name_->setToolTip(to_qstring(page.first_group.hint));
-    {
+    if (!keep_typed_name) {
         // A stored name shown is no name typed.
         const QSignalBlocker quiet(group_name_);
         group_name_->setText(to_qstring(page.first_group.text));
@@ -203,11 +207,6 @@ void ButtonGridView::show_page(const PalettePage& page) {
 
 QString ButtonGridView::typed_group_name() const {
     return group_name_->text();
-}
-
-void ButtonGridView::show_typed_group_name(const QString& typed) {
-    const QSignalBlocker quiet(group_name_);
-    group_name_->setText(typed);
 }
 
 std::vector<QWidget*> ButtonGridView::sizing_controls() const {

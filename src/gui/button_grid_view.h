@@ -34,9 +34,9 @@ class ButtonGridView final : public QWidget, private GridInput {
     QString caption(int index) const;
     void set_caption(int index, const QString& caption);
     void show_page(const PalettePage& page);
+    // The group names alone; a name being typed in the box stays when `keep_typed_name`.
+    void show_group_names(const PalettePage& page, bool keep_typed_name);
     QString typed_group_name() const;
-    // Puts back a name the user was typing when the page was shown again.
-    void show_typed_group_name(const QString& typed);
     // The paging buttons, the group name box and the names beside it, then the grid buttons:
     // the controls that follow the window's size, in a fixed order.
     std::vector<QWidget*> sizing_controls() const;

@@ -4,6 +4,7 @@
 #include "gui/history_dialog.h"
 #include "gui/main_window.h"
 #include "gui/modal_ui.h"
+#include "gui/qt_text.h"
 #include "gui/snippet_search.h"
 
 namespace zd {
@@ -84,14 +85,13 @@ bool MainWindow::put_back(const HistoryEntry& entry, ChangeKind kind) {
 }
 
 void MainWindow::show_outside_changes() {
-    // A group name being typed stays in its box, to be stored as a paging command stores it.
-    const bool typing = model_.group_name_pending();
-    const QString typed = grid_->typed_group_name();
-    refresh_grid();
-    if (typing) {
-        grid_->show_typed_group_name(typed);
-        model_.group_name_typed();
+    std::vector<int> changed;
+    const PalettePage page = model_.reread(IniFile::open(model_.settings_file()), changed);
+    for (const int index : changed) {
+        grid_->set_caption(index, to_qstring(page.captions[static_cast<std::size_t>(index - 1)]));
     }
+    // A group name being typed stays in its box, to be stored as a paging command stores it.
+    grid_->show_group_names(page, model_.group_name_pending());
     if (snippet_search_ != nullptr) {
         snippet_search_->refresh();
     }

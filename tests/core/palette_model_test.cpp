@@ -173,6 +173,36 @@ TEST(PaletteModel, AnExchangeMovesTextsAndStoredCaptions) {
     EXPECT_FALSE(dir.exists("KQ1.mem"));
 }
 
+TEST(PaletteModel, ARereadTellsOnlyTheCaptionsChangedSinceTheGridLastShowedOrStoredThem) {
+    const TempDir dir;
+    dir.write("plet.ini", "[plet]\r\nButton1_Caption=One\r\nButton2_Caption=Two\r\n");
+    dir.write("KQ1.mem", "one");
+    PaletteModel model = opened_model(dir, GridView::Buttons30);
+    model.show(settings_in(dir));
+    // The program's own writes: a text without a name, which shows "<No Name>", and an exchange.
+    EXPECT_EQ(model.store_definition(3, "", "text", false), "<No Name>");
+    PlatformFileSystem file_system;
+    model.exchange(file_system, 1, 16);
+    std::vector<int> changed;
+    model.reread(settings_in(dir), changed);
+    EXPECT_EQ(changed, std::vector<int>{});
+
+    // Another program renames slot 2 and names slot 17, on screen in the second column, and
+    // slot 40, off screen.
+    IniFile settings = settings_in(dir);
+    settings.write_string("plet", "Button2_Caption", "Renamed");
+    settings.write_string("plet", "Button17_Caption", "Seventeen");
+    settings.write_string("plet", "Button40_Caption", "Forty");
+    settings.write_string("plet", "Button_Group2_Caption", "Synced");
+    settings.save();
+    model.group_name_typed();
+    const PalettePage page = model.reread(settings_in(dir), changed);
+    EXPECT_EQ(changed, (std::vector<int>{2, 17}));
+    EXPECT_EQ(page.captions[1], "Renamed");
+    EXPECT_EQ(page.other_groups[0].text, "Synced");
+    EXPECT_TRUE(model.group_name_pending());
+}
+
 TEST(PaletteModel, ASlotIsDefinedByItsCaption) {
     EXPECT_TRUE(PaletteModel::is_defined("<No Name>"));
     EXPECT_TRUE(PaletteModel::is_defined(" "));

@@ -12,6 +12,7 @@
 #include "gui/button_setup_dialog.h"
 #include "gui/history_dialog.h"
 #include "gui/main_window.h"
+#include "gui/outside_change_watch.h"
 #include "main_window_fixture.h"
 
 using zd::ButtonSetupDialog;
@@ -233,6 +234,20 @@ class UndoHistoryTest : public QObject {
         QVERIFY(form.close());
         QVERIFY(settings_hold(fixture, "Button_Group1_Caption=Typed"));
         QVERIFY(settings_hold(fixture, "Button1_Caption=Edited"));
+    }
+
+    // The program's own writes are seen too: a button the set-up left without a name keeps
+    // showing "<No Name>" until the next page change.
+    void a_text_without_a_name_keeps_its_caption_when_its_write_is_seen() {
+        MainWindowFixture fixture(palette());
+        write_texts(fixture);
+        MainWindow& form = fixture.start();
+        fixture.modal_ui.dialogs.push_back(set_up_as(QString(), QStringLiteral("text")));
+        QTest::mousePress(form.grid().button(3), Qt::RightButton);
+        QCOMPARE(form.grid().caption(3), QStringLiteral("<No Name>"));
+        emit form.findChild<zd::OutsideChangeWatch*>()->changed();
+        QCOMPARE(form.grid().caption(3), QStringLiteral("<No Name>"));
+        QCOMPARE(form.grid().caption(1), QStringLiteral("First"));
     }
 
     // Whether or not the window saw the change yet, the close leaves the captions alone.
