@@ -16,12 +16,10 @@ namespace {
 #ifdef _WIN32
 constexpr LineBreakStyle kClipboardLineBreaks = LineBreakStyle::CrLf;
 
-// Registered clipboard formats, named the way Qt puts raw bytes under a format's name. Their
-// presence (the first) or a DWORD 0 (the others) keeps a copy out of the clipboard history,
-// the cloud clipboard and clipboard monitors.
-QString windows_format(const char* name) {
-    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(QLatin1String(name));
-}
+// Registered clipboard formats. Qt registers a MIME type it has no converter for as a
+// clipboard format of that very name and hands its bytes over as they are. Their presence (the
+// first) or a DWORD 0 (the others) keeps a copy out of the clipboard history, the cloud
+// clipboard and clipboard monitors.
 const char* const kExcludeFromMonitors = "ExcludeClipboardContentFromMonitorProcessing";
 const char* const kNotInHistory = "CanIncludeInClipboardHistory";
 const char* const kNotUploaded = "CanUploadToCloudClipboard";
@@ -31,14 +29,14 @@ QByteArray dword_zero() {
 }
 
 void mark_secret(QMimeData& data) {
-    data.setData(windows_format(kExcludeFromMonitors), dword_zero());
-    data.setData(windows_format(kNotInHistory), dword_zero());
-    data.setData(windows_format(kNotUploaded), dword_zero());
+    data.setData(QLatin1String(kExcludeFromMonitors), dword_zero());
+    data.setData(QLatin1String(kNotInHistory), dword_zero());
+    data.setData(QLatin1String(kNotUploaded), dword_zero());
 }
 
 bool is_marked_secret(const QMimeData& data) {
-    return data.hasFormat(windows_format(kExcludeFromMonitors)) ||
-           data.data(windows_format(kNotInHistory)) == dword_zero();
+    return data.hasFormat(QLatin1String(kExcludeFromMonitors)) ||
+           data.data(QLatin1String(kNotInHistory)) == dword_zero();
 }
 #else
 constexpr LineBreakStyle kClipboardLineBreaks = LineBreakStyle::Lf;

@@ -34,10 +34,7 @@ bool clipboard_carries_secret_hints() {
         return false;
     }
 #ifdef _WIN32
-    const auto format = [](const char* name) {
-        return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"")
-            .arg(QLatin1String(name));
-    };
+    const auto format = [](const char* name) { return QString::fromLatin1(name); };
     const QByteArray dword_zero(4, '\0');
     return data->hasFormat(format("ExcludeClipboardContentFromMonitorProcessing")) &&
            data->data(format("CanIncludeInClipboardHistory")) == dword_zero &&

@@ -27,7 +27,9 @@ expected_absent=$'ExcludeClipboardContentFromMonitorProcessing absent\nCanInclud
 e2e_press_slot 1 1
 wine_expect_x_clipboard '4711' "the secret press"
 expected_marks=$'ExcludeClipboardContentFromMonitorProcessing 0\nCanIncludeInClipboardHistory 0\nCanUploadToCloudClipboard 0'
-[ "$(secret_formats)" = "$expected_marks" ] || e2e_fail "the secret copy carries: $(secret_formats)"
+[ "$(secret_formats)" = "$expected_marks" ] ||
+    e2e_fail "the secret copy carries: $(secret_formats)
+among the formats: $(wine_tool windows_reader formats | tr '\n' ' ')"
 
 E2E_WAIT_SECONDS=15 e2e_eventually windows_clipboard_empty ||
     e2e_fail "the secret copy is still on the clipboard: $(wine_tool windows_reader clipboard)"

@@ -5,6 +5,8 @@
 //   windows_reader secret                     one line for each of the formats that keep a copy
 //                                             out of clipboard histories: its name, then
 //                                             "absent", or its first DWORD in decimal
+//   windows_reader formats                    the name or number of each format the clipboard
+//                                             offers, one a line
 //   windows_reader window TITLE               the state of the top-level window of that title
 //                                             as Windows sees it: "minimised" or "shown", then
 //                                             " foreground" when it is the foreground window
@@ -82,6 +84,25 @@ int print_secret_formats() {
     return print_utf8(report) ? 0 : 1;
 }
 
+int print_clipboard_formats() {
+    if (!open_clipboard()) {
+        return 1;
+    }
+    std::wstring report;
+    for (UINT format = ::EnumClipboardFormats(0); format != 0;
+         format = ::EnumClipboardFormats(format)) {
+        wchar_t name[256] = {};
+        if (::GetClipboardFormatNameW(format, name, 255) > 0) {
+            report += name;
+        } else {
+            report += std::to_wstring(format);
+        }
+        report += L"\n";
+    }
+    ::CloseClipboard();
+    return print_utf8(report) ? 0 : 1;
+}
+
 int print_clipboard_text() {
     if (!open_clipboard()) {
         return 1;
@@ -119,6 +140,9 @@ int wmain(int argc, wchar_t* argv[]) {
     if (command == L"clipboard" && argc == 2) {
         return print_clipboard_text();
     }
+    if (command == L"formats" && argc == 2) {
+        return print_clipboard_formats();
+    }
     if (command == L"secret" && argc == 2) {
         return print_secret_formats();
     }
@@ -127,7 +151,7 @@ int wmain(int argc, wchar_t* argv[]) {
     }
     std::fputs(
         "usage: windows_reader profile FILE SECTION KEY | windows_reader clipboard | "
-        "windows_reader secret | windows_reader window TITLE\n",
+        "windows_reader secret | windows_reader formats | windows_reader window TITLE\n",
         stderr);
     return 1;
 }
