@@ -106,7 +106,8 @@ bool Check_Auto_Run_Location(const AutoRunContext& context) {
     const std::string name = value_name_of(context);
     std::string stored = Read_Registry_String(registry, kEntryRoot, context.run_key_path, name);
     if (stored.empty()) {
-        stored = Read_Registry_String_Read_Only(registry, kOldEntryRoot, context.run_key_path, name);
+        stored =
+            Read_Registry_String_Read_Only(registry, kOldEntryRoot, context.run_key_path, name);
     }
     if (stored.empty()) {
         return false;

@@ -23,8 +23,8 @@ class PlatformRegistry final : public Registry {
 };
 
 // The key that holds the entries starting programs when the user logs in: the Run key path
-// on Windows (under the current user's root); elsewhere the user's autostart folder, "$XDG_CONFIG_HOME/autostart" or, without
-// that variable, "~/.config/autostart".
+// on Windows (under the current user's root); elsewhere the user's autostart folder,
+// "$XDG_CONFIG_HOME/autostart" or, without that variable, "~/.config/autostart".
 std::string auto_run_key_path();
 
 }  // namespace zd

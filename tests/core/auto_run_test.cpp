@@ -225,34 +225,36 @@ TEST_F(AutoRunTest, MachineWideEntryOfAnOlderCopy) {
         std::string machine_after;
         std::vector<std::string> texts;
     };
+    // clang-format off
     const std::vector<Case> cases{
-        {"found with this path", "", executable_text, false, Action::Check, {}, true, "",
-         executable_text, {}},
-        {"found read-only", "", executable_text, true, Action::Check, {}, true, "",
-         executable_text, {}},
+        {"found with this path", "", executable_text, false, Action::Check, {},
+         true, "", executable_text, {}},
+        {"found read-only", "", executable_text, true, Action::Check, {},
+         true, "", executable_text, {}},
         {"another path, Yes: moved to the user", "", old_path, false, Action::Check,
          {MessageButton::Yes}, true, executable_text, "", {question, enabled}},
         {"another path, Yes, denied: quietly kept", "", old_path, true, Action::Check,
          {MessageButton::Yes}, true, executable_text, old_path, {question, enabled}},
-        {"another path, No", "", old_path, false, Action::Check, {MessageButton::No}, true, "",
-         old_path, {question}},
+        {"another path, No", "", old_path, false, Action::Check, {MessageButton::No},
+         true, "", old_path, {question}},
         {"the user's entry comes first", executable_text, old_path, false, Action::Check, {},
          true, executable_text, old_path, {}},
         {"disable removes both", executable_text, executable_text, false, Action::Disable, {},
          true, "", "", {disabled}},
-        {"disable removes the machine's", "", executable_text, false, Action::Disable, {}, true,
-         "", "", {disabled}},
-        {"disable denied names the key", "", executable_text, true, Action::Disable, {}, false,
-         "", executable_text, {kept}},
+        {"disable removes the machine's", "", executable_text, false, Action::Disable, {},
+         true, "", "", {disabled}},
+        {"disable denied names the key", "", executable_text, true, Action::Disable, {},
+         false, "", executable_text, {kept}},
         {"disable denied, the user's gone", executable_text, executable_text, true,
          Action::Disable, {}, false, "", executable_text, {kept}},
-        {"nothing machine-wide, read-only", executable_text, "", true, Action::Disable, {}, true,
-         "", "", {disabled}},
-        {"denied keeps the check mark", "", executable_text, true, Action::ClickChecked, {}, true,
-         "", executable_text, {kept}},
+        {"nothing machine-wide, read-only", executable_text, "", true, Action::Disable, {},
+         true, "", "", {disabled}},
+        {"denied keeps the check mark", "", executable_text, true, Action::ClickChecked, {},
+         true, "", executable_text, {kept}},
         {"removed clears the check mark", "", executable_text, false, Action::ClickChecked, {},
          false, "", "", {disabled}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         FakeRegistry fresh;
         ScriptedPrompter answering(c.answers);
@@ -268,9 +270,8 @@ TEST_F(AutoRunTest, MachineWideEntryOfAnOlderCopy) {
         if (c.machine_read_only) {
             fresh.read_only.insert(RegistryRoot::LocalMachine);
         }
-        const AutoRunContext ctx{{fresh, answering, HostSystem::Windows},
-                                 std::string(kWindowsRunKeyPath),
-                                 executable};
+        const AutoRunContext ctx{
+            {fresh, answering, HostSystem::Windows}, std::string(kWindowsRunKeyPath), executable};
         bool result = false;
         switch (c.action) {
             case Action::Check:

@@ -31,8 +31,8 @@ class FakeRegistry final : public Registry {
 
     void set_other(std::string_view key_path, std::string_view name, std::size_t size,
                    RegistryRoot root = RegistryRoot::CurrentUser) {
-        keys_[{root, std::string(key_path)}][std::string(name)] = {RegistryValueType::Other,
-                                                                   size, {}};
+        keys_[{root, std::string(key_path)}][std::string(name)] = {
+            RegistryValueType::Other, size, {}};
     }
 
     const Values* values(std::string_view key_path,
@@ -65,8 +65,7 @@ class FakeRegistry final : public Registry {
     }
 
   private:
-    std::unique_ptr<RegistryKey> open(RegistryRoot root, std::string_view key_path,
-                                      bool writable) {
+    std::unique_ptr<RegistryKey> open(RegistryRoot root, std::string_view key_path, bool writable) {
         const auto key = keys_.find({root, std::string(key_path)});
         if (key == keys_.end()) {
             return nullptr;

@@ -80,16 +80,16 @@ TEST_F(RegistryHelpersTest, WriteThatDoesNotReadBackShowsTheNotSavedBox) {
 
 TEST_F(RegistryHelpersTest, LinuxBoxesNameTheAutostartFolder) {
     constexpr std::string_view folder = "/home/ann/.config/autostart";
-    EXPECT_FALSE(Write_Registry_String_Checked(
-        access(HostSystem::Linux), RegistryRoot::CurrentUser, folder, "plet", "/opt/plet"));
+    EXPECT_FALSE(Write_Registry_String_Checked(access(HostSystem::Linux), RegistryRoot::CurrentUser,
+                                               folder, "plet", "/opt/plet"));
     registry.add_key(folder);
     registry.garble_writes = true;
-    EXPECT_FALSE(Write_Registry_String_Checked(
-        access(HostSystem::Linux), RegistryRoot::CurrentUser, folder, "plet", "/opt/plet"));
+    EXPECT_FALSE(Write_Registry_String_Checked(access(HostSystem::Linux), RegistryRoot::CurrentUser,
+                                               folder, "plet", "/opt/plet"));
     registry.set_string(folder, "plet", "/opt/plet");
     registry.keep_deleted = true;
-    EXPECT_FALSE(Delete_Registry_Value_Checked(access(HostSystem::Linux),
-                                               RegistryRoot::CurrentUser, folder, "plet"));
+    EXPECT_FALSE(Delete_Registry_Value_Checked(access(HostSystem::Linux), RegistryRoot::CurrentUser,
+                                               folder, "plet"));
     EXPECT_EQ(prompter.texts(),
               (std::vector<std::string>{
                   "Error: The specified Autostart Folder for this operation \r\n"

@@ -34,8 +34,8 @@ HKEY open_with_all_access(RegistryRoot root, std::string_view key_path) {
     const std::wstring subkey = subkey_of(key_path);
     const LONG result =
         root == RegistryRoot::CurrentUser
-            ? ::RegCreateKeyExW(root_key(root), subkey.c_str(), 0, nullptr,
-                                REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr)
+            ? ::RegCreateKeyExW(root_key(root), subkey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr)
             : ::RegOpenKeyExW(root_key(root), subkey.c_str(), 0, KEY_ALL_ACCESS, &key);
     return result == ERROR_SUCCESS ? key : nullptr;
 }
