@@ -1,6 +1,7 @@
 ; The Windows installer, Zadudeded-<version>-setup.exe, made by scripts/build-windows.sh:
 ;   makensis -DVERSION=5.0F -DPROGRAM_DIR=<folder of the installer's plet.exe and its texts>
 ;            -DOUTFILE=<setup.exe> installer.nsi
+; (absolute paths: makensis reads the script from its own folder, as it does plet.ico here).
 ; A per-user install that asks for no administrator rights: the program goes into
 ; %LOCALAPPDATA%\Programs\Zadudeded, a shortcut into the user's Start menu, and the uninstaller
 ; is registered under the user's own Uninstall key, where Settings > Apps finds it. The
@@ -18,7 +19,8 @@
     !error "OUTFILE must be defined (-DOUTFILE=...)"
 !endif
 
-Unicode true
+; A 64-bit installer for the 64-bit program (and for Wine prefixes without 32-bit support).
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
@@ -37,8 +39,8 @@ OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 ; An install over an older one goes where that one went.
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
-Icon "${__FILEDIR__}\plet.ico"
-UninstallIcon "${__FILEDIR__}\plet.ico"
+Icon "plet.ico"
+UninstallIcon "plet.ico"
 BrandingText "${PRODUCT} ${VERSION}"
 ShowInstDetails show
 ShowUninstDetails show
@@ -46,6 +48,7 @@ ShowUninstDetails show
 VIProductVersion "0.0.0.0"
 VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2007 ${PUBLISHER}. All rights reserved."
 VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} ${VERSION} Setup"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
@@ -66,9 +69,9 @@ FunctionEnd
 Section "Zadudeded"
     SetOutPath "$INSTDIR"
     ; A running copy holds plet.exe open: the user is asked to close it and retry.
-    File "${PROGRAM_DIR}\plet.exe"
-    File "${PROGRAM_DIR}\plet.txt"
-    File "${PROGRAM_DIR}\catalog.txt"
+    File "${PROGRAM_DIR}/plet.exe"
+    File "${PROGRAM_DIR}/plet.txt"
+    File "${PROGRAM_DIR}/catalog.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "${SHORTCUT}" "$INSTDIR\plet.exe" "" "$INSTDIR\plet.exe" 0 SW_SHOWNORMAL \
