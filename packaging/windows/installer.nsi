@@ -22,7 +22,9 @@
 ; A 64-bit installer for the 64-bit program (and for Wine prefixes without 32-bit support).
 Target amd64-unicode
 ManifestDPIAware true
-SetCompressor /SOLID lzma
+; zlib: 2.7 s of processor time and about the zip's size (9.5 MB); lzma would save 2 MB for 21 s
+; more on every CI build.
+SetCompressor /SOLID zlib
 RequestExecutionLevel user
 
 !include "FileFunc.nsh"
