@@ -75,8 +75,11 @@ class FileSystem {
 };
 
 // The registry operations auto-run needs. Text is UTF-8; the backend converts it.
+// Auto-run keeps its entry under the current user's root, which needs no rights; the
+// machine-wide root is only read, and cleaned, for an entry an older copy left there.
 enum class RegistryRoot {
-    LocalMachine,  // machine-wide on Windows; the user's own autostart folder elsewhere
+    CurrentUser,   // the user's own branch on Windows; the user's autostart folder elsewhere
+    LocalMachine,  // machine-wide on Windows; the user's own autostart folder elsewhere too
 };
 
 enum class RegistryValueType {
@@ -108,9 +111,14 @@ class Registry {
     virtual ~Registry() = default;
     // Whether the existing key can be opened with every right (reading, writing, deleting).
     virtual bool can_open_with_full_access(RegistryRoot root, std::string_view key_path) = 0;
-    // Opens the existing key with every right, never creating it; null when it cannot.
+    // Opens the existing key with every right, never creating it; null when it cannot. (On
+    // Windows a key of the current user's, which is the user's own, is created when missing.)
     virtual std::unique_ptr<RegistryKey> open_existing(RegistryRoot root,
                                                        std::string_view key_path) = 0;
+    // Opens the existing key for reading only, which a key the user may not change allows;
+    // null when it does not exist or cannot be read. Writes and deletions through it fail.
+    virtual std::unique_ptr<RegistryKey> open_for_reading(RegistryRoot root,
+                                                          std::string_view key_path) = 0;
 };
 
 // Starts other programs; none of them is waited for, and whether they start is not reported.

@@ -116,4 +116,10 @@ std::string Read_Registry_String(Registry& registry, RegistryRoot root, std::str
     return key ? read_string(*key, value_name) : std::string();
 }
 
+std::string Read_Registry_String_Read_Only(Registry& registry, RegistryRoot root,
+                                           std::string_view key_path, std::string_view value_name) {
+    const auto key = registry.open_for_reading(root, key_path);
+    return key ? read_string(*key, value_name) : std::string();
+}
+
 }  // namespace zd

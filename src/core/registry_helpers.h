@@ -33,6 +33,11 @@ bool Delete_Registry_Value_Checked(const RegistryAccess& access, RegistryRoot ro
 std::string Read_Registry_String(Registry& registry, RegistryRoot root, std::string_view key_path,
                                  std::string_view value_name);
 
+// The same, through a key opened for reading only: a key the user may read but not change
+// (the machine-wide Run key, for a standard user) is read too.
+std::string Read_Registry_String_Read_Only(Registry& registry, RegistryRoot root,
+                                           std::string_view key_path, std::string_view value_name);
+
 std::string failed_to_set_data_message(std::string_view value_name);
 std::string invalid_data_type_message(std::string_view value_name);
 

@@ -46,14 +46,6 @@ std::error_code create_private_folders(const fs::path& folder) {
 
 }  // namespace
 
-DataLocation built_data_location() {
-#ifdef ZADUDEDED_DATA_IN_USER_FOLDER
-    return DataLocation::UserFolder;
-#else
-    return DataLocation::BesideProgram;
-#endif
-}
-
 fs::path open_data_directory(DataLocation location, const fs::path& program_directory) {
     if (location == DataLocation::BesideProgram) {
         return program_directory;

@@ -9,7 +9,9 @@ namespace zd {
 // user's own data folder and reads only its documents from its own folder.
 enum class DataLocation { BesideProgram, UserFolder };
 
-// The location this build was made for (the build's ZADUDEDED_DATA_LOCATION).
+// The location this program was made for (the build's ZADUDEDED_DATA_LOCATION; on Windows
+// the installer's program is always made for the user's folder). Defined by
+// src/data_location.cpp, which each program compiles on its own.
 DataLocation built_data_location();
 
 // The user's data folder for the program: $XDG_DATA_HOME/zadudeded (an absolute setting only,

@@ -156,7 +156,7 @@ TEST_F(AutostartFolderTest, EntryForAnotherCopyIsOfferedForUpdate) {
     EXPECT_TRUE(Check_Auto_Run_Location(context(prompter)));
     ASSERT_EQ(prompter.boxes.size(), 2U);
     EXPECT_EQ(prompter.boxes[0].kind, MessageKind::Warning);
-    EXPECT_EQ(Read_Registry_String(registry, RegistryRoot::LocalMachine, folder, "plet"),
+    EXPECT_EQ(Read_Registry_String(registry, RegistryRoot::CurrentUser, folder, "plet"),
               executable.string());
 }
 
@@ -233,7 +233,7 @@ TEST_F(AutostartFolderTest, EntryThatCannotBeReplacedRaisesFailedToSetData) {
 }
 
 TEST_F(AutostartFolderTest, ValueNamesThatAreNoFileNamesNeverExist) {
-    const auto key = registry.open_existing(RegistryRoot::LocalMachine, folder);
+    const auto key = registry.open_existing(RegistryRoot::CurrentUser, folder);
     ASSERT_NE(key, nullptr);
     for (const std::string_view name : {"", ".", "..", "a/b"}) {
         EXPECT_FALSE(key->write_string(name, "/opt/plet")) << name;

@@ -21,17 +21,17 @@ class RegistryHelpersTest : public ::testing::Test {
     }
 
     bool write(std::string_view data, HostSystem host = HostSystem::Windows) {
-        return Write_Registry_String_Checked(access(host), RegistryRoot::LocalMachine, kRunKey,
+        return Write_Registry_String_Checked(access(host), RegistryRoot::CurrentUser, kRunKey,
                                              "plet.exe", data);
     }
 
     bool remove(HostSystem host = HostSystem::Windows) {
-        return Delete_Registry_Value_Checked(access(host), RegistryRoot::LocalMachine, kRunKey,
+        return Delete_Registry_Value_Checked(access(host), RegistryRoot::CurrentUser, kRunKey,
                                              "plet.exe");
     }
 
     std::string read() {
-        return Read_Registry_String(registry, RegistryRoot::LocalMachine, kRunKey, "plet.exe");
+        return Read_Registry_String(registry, RegistryRoot::CurrentUser, kRunKey, "plet.exe");
     }
 
     void expect_one_error_box(std::string_view text) {
@@ -80,16 +80,16 @@ TEST_F(RegistryHelpersTest, WriteThatDoesNotReadBackShowsTheNotSavedBox) {
 
 TEST_F(RegistryHelpersTest, LinuxBoxesNameTheAutostartFolder) {
     constexpr std::string_view folder = "/home/ann/.config/autostart";
-    EXPECT_FALSE(Write_Registry_String_Checked(
-        access(HostSystem::Linux), RegistryRoot::LocalMachine, folder, "plet", "/opt/plet"));
+    EXPECT_FALSE(Write_Registry_String_Checked(access(HostSystem::Linux), RegistryRoot::CurrentUser,
+                                               folder, "plet", "/opt/plet"));
     registry.add_key(folder);
     registry.garble_writes = true;
-    EXPECT_FALSE(Write_Registry_String_Checked(
-        access(HostSystem::Linux), RegistryRoot::LocalMachine, folder, "plet", "/opt/plet"));
+    EXPECT_FALSE(Write_Registry_String_Checked(access(HostSystem::Linux), RegistryRoot::CurrentUser,
+                                               folder, "plet", "/opt/plet"));
     registry.set_string(folder, "plet", "/opt/plet");
     registry.keep_deleted = true;
-    EXPECT_FALSE(Delete_Registry_Value_Checked(access(HostSystem::Linux),
-                                               RegistryRoot::LocalMachine, folder, "plet"));
+    EXPECT_FALSE(Delete_Registry_Value_Checked(access(HostSystem::Linux), RegistryRoot::CurrentUser,
+                                               folder, "plet"));
     EXPECT_EQ(prompter.texts(),
               (std::vector<std::string>{
                   "Error: The specified Autostart Folder for this operation \r\n"

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# File > "Auto-Run at Windows Startup" writes the program's full path under the machine's Run
-# key and then removes it, each time saying so in a box; at a start, an entry that names
-# another copy of the program is offered for updating, and Yes points it at this copy.
+# File > "Auto-Run at Windows Startup" writes the program's full path under the current user's
+# Run key, which needs no rights, and then removes it, each time saying so in a box; at a start,
+# an entry that an older copy left under the machine's Run key naming another copy of the
+# program is offered for updating, and Yes points the user's entry at this copy and removes the
+# machine's.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+machine_run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 program_path="$WINE_DIR\\plet.exe"
 enabled='This program (plet.exe) will now run automatically at Windows Start-Up.'
 disabled='This program (plet.exe) will now no-longer run automatically at Windows Start-Up.'
 
-# The Run value named plet.exe as `reg query` shows it; fails when there is none.
+# The Run value named plet.exe as `reg query` shows it, under the user's key or the one given;
+# fails when there is none.
 run_value() {
-    timeout -k 5 "$WINE_RUN_LIMIT" wine reg query "$run_key" /v plet.exe 2>>"$E2E_DIR/wine.log" |
+    timeout -k 5 "$WINE_RUN_LIMIT" wine reg query "${1:-$run_key}" /v plet.exe 2>>"$E2E_DIR/wine.log" |
         tr -d '\r' | sed -n 's/^    plet\.exe    //p' | grep .
 }
 
@@ -30,15 +34,17 @@ wine_start_program
 choose_auto_run
 wine_answer_box Return Information "$enabled" OK
 [ "$(run_value)" = "REG_SZ    $program_path" ] || e2e_fail "the Run value is: $(run_value)"
+! run_value "$machine_run_key" >/dev/null ||
+    e2e_fail "a machine-wide Run value was written: $(run_value "$machine_run_key")"
 choose_auto_run
 wine_answer_box Return Information "$disabled" OK
 ! run_value >/dev/null || e2e_fail "the Run value is still there: $(run_value)"
 wine_exit_program
 settings_say 0
 
-# The folder was moved, say: the entry names the old place.
+# An older copy in another folder left its entry under the machine's key.
 old_path='C:\Old Folder\plet.exe'
-timeout -k 5 "$WINE_RUN_LIMIT" wine reg add "$run_key" /v plet.exe /d "$old_path" /f \
+timeout -k 5 "$WINE_RUN_LIMIT" wine reg add "$machine_run_key" /v plet.exe /d "$old_path" /f \
     >/dev/null 2>>"$E2E_DIR/wine.log"
 wine_start_program '^Warning$'
 # The paths go into a printf format: each backslash doubled.
@@ -51,6 +57,8 @@ wine_answer_box alt+y Warning "$question" '&Yes' '&No'
 wine_answer_box Return Information "$enabled" OK
 [ "$(run_value)" = "REG_SZ    $program_path" ] ||
     e2e_fail "the Run value was not updated: $(run_value)"
+! run_value "$machine_run_key" >/dev/null ||
+    e2e_fail "the older copy's value is still there: $(run_value "$machine_run_key")"
 wine_exit_program
 settings_say 1
 

@@ -44,16 +44,21 @@ wine_shown_or_ended() {
     e2e_visible_window "$1" >/dev/null || e2e_program_ended
 }
 
-# Starts the program in the case's folder (its settings and snippets live beside it) and waits
-# for its first window: the main window, or the one whose title matches $1 (a question asked
-# before the main window shows). Wine now and then fails to start a program at all: one that
+# Starts the program in the case's folder (a portable program's settings and snippets live
+# beside it) and waits for its first window: the main window, or the one whose title matches $1
+# (a question asked before the main window shows). Wine now and then fails to start a program at all: one that
 # ends before showing a window is started once more, and fails the case when it does so again.
 # shellcheck disable=SC2120 # the title is optional
 wine_start_program() {
-    local first=${1:-$E2E_MAIN_WINDOW_TITLE} attempt status
     cp "$E2E_PROGRAM" "$E2E_DIR/plet.exe"
+    wine_start_program_in "$E2E_DIR" "$@"
+}
+
+# The same for the plet.exe in the folder $1 (a Unix path), such as an installed one.
+wine_start_program_in() {
+    local folder=$1 first=${2:-$E2E_MAIN_WINDOW_TITLE} attempt status
     for attempt in 1 2; do
-        (cd "$E2E_DIR" && exec timeout -k 5 "$WINE_RUN_LIMIT" wine plet.exe) \
+        (cd "$folder" && exec timeout -k 5 "$WINE_RUN_LIMIT" wine plet.exe) \
             >>"$E2E_DIR/program.log" 2>&1 &
         E2E_APP_PID=$!
         e2e_eventually wine_shown_or_ended "$first" ||

@@ -4,7 +4,8 @@
 # Wine prefix. Skipped (77) only when Wine or Xvfb is missing.
 # Usage: tests/wine/run.sh [plet.exe [case...]]
 #   plet.exe defaults to build/windows/src/gui/plet.exe; a case is a test's name without
-#   "_test.sh" (press_copy), all of them by default.
+#   "_test.sh" (press_copy), all of them by default. The installer case runs only when
+#   WINE_SETUP names the installer, best alone, so that it meets a fresh prefix.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"

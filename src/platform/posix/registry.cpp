@@ -103,14 +103,28 @@ class AutostartFolderKey final : public RegistryKey {
 
 }  // namespace
 
-bool PlatformRegistry::can_open_with_full_access(RegistryRoot /*root*/, std::string_view key_path) {
-    return can_hold_entries(std::filesystem::path(key_path));
+// The user's autostart folder is the only place that starts programs at log-in for one user:
+// the machine-wide root holds no key here (what older copies wrote, they wrote into the user's
+// folder).
+bool PlatformRegistry::can_open_with_full_access(RegistryRoot root, std::string_view key_path) {
+    return root == RegistryRoot::CurrentUser && can_hold_entries(std::filesystem::path(key_path));
 }
 
-std::unique_ptr<RegistryKey> PlatformRegistry::open_existing(RegistryRoot /*root*/,
+std::unique_ptr<RegistryKey> PlatformRegistry::open_existing(RegistryRoot root,
                                                              std::string_view key_path) {
     std::filesystem::path folder(key_path);
-    if (!can_hold_entries(folder)) {
+    if (root != RegistryRoot::CurrentUser || !can_hold_entries(folder)) {
+        return nullptr;
+    }
+    return std::make_unique<AutostartFolderKey>(std::move(folder));
+}
+
+std::unique_ptr<RegistryKey> PlatformRegistry::open_for_reading(RegistryRoot root,
+                                                                std::string_view key_path) {
+    std::filesystem::path folder(key_path);
+    std::error_code error;
+    if (root != RegistryRoot::CurrentUser || folder.empty() ||
+        !std::filesystem::is_directory(folder, error)) {
         return nullptr;
     }
     return std::make_unique<AutostartFolderKey>(std::move(folder));

@@ -11,10 +11,12 @@ namespace {
 
 HKEY root_key(RegistryRoot root) {
     switch (root) {
+        case RegistryRoot::CurrentUser:
+            return HKEY_CURRENT_USER;
         case RegistryRoot::LocalMachine:
             return HKEY_LOCAL_MACHINE;
     }
-    return HKEY_LOCAL_MACHINE;
+    return HKEY_CURRENT_USER;
 }
 
 // A leading "\" means from the root, which is where every path starts here anyway.
@@ -25,10 +27,23 @@ std::wstring subkey_of(std::string_view key_path) {
     return to_wide(key_path);
 }
 
+// A key of the current user's is the user's own: one that is missing (a new profile may have
+// no Run key yet) is created. A machine-wide key is only ever opened.
 HKEY open_with_all_access(RegistryRoot root, std::string_view key_path) {
     HKEY key = nullptr;
+    const std::wstring subkey = subkey_of(key_path);
     const LONG result =
-        ::RegOpenKeyExW(root_key(root), subkey_of(key_path).c_str(), 0, KEY_ALL_ACCESS, &key);
+        root == RegistryRoot::CurrentUser
+            ? ::RegCreateKeyExW(root_key(root), subkey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr)
+            : ::RegOpenKeyExW(root_key(root), subkey.c_str(), 0, KEY_ALL_ACCESS, &key);
+    return result == ERROR_SUCCESS ? key : nullptr;
+}
+
+HKEY open_for_reading_only(RegistryRoot root, std::string_view key_path) {
+    HKEY key = nullptr;
+    const LONG result =
+        ::RegOpenKeyExW(root_key(root), subkey_of(key_path).c_str(), 0, KEY_READ, &key);
     return result == ERROR_SUCCESS ? key : nullptr;
 }
 
@@ -108,6 +123,15 @@ bool PlatformRegistry::can_open_with_full_access(RegistryRoot root, std::string_
 std::unique_ptr<RegistryKey> PlatformRegistry::open_existing(RegistryRoot root,
                                                              std::string_view key_path) {
     const HKEY key = open_with_all_access(root, key_path);
+    if (key == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<Win32RegistryKey>(key);
+}
+
+std::unique_ptr<RegistryKey> PlatformRegistry::open_for_reading(RegistryRoot root,
+                                                                std::string_view key_path) {
+    const HKEY key = open_for_reading_only(root, key_path);
     if (key == nullptr) {
         return nullptr;
     }
