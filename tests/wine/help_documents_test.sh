@@ -9,8 +9,9 @@ printf 'Readme of the program\r\nsecond line\r\n' >"$E2E_DIR/plet.txt"
 printf 'Catalogue\r\n' >"$E2E_DIR/catalog.txt"
 wine_start_program
 
-# Notepad shows the document: everything it holds, copied, is the file's text. Wine gives the
-# process the Windows command line as its arguments (padded with spaces).
+# Notepad shows the document: everything its edit control holds is the file's text (read from
+# the control, so no key sent to copy it can land in it). Wine gives the process the Windows
+# command line as its arguments (padded with spaces).
 check_notepad_shows() {
     local document=$1 notepad command_line
     notepad=$(e2e_eventually e2e_visible_window "$document") || e2e_fail "no Notepad window on \
@@ -18,10 +19,12 @@ $document; the windows shown: $(xdotool search --onlyvisible --name . getwindown
     command_line=$(tr '\0' ' ' <"/proc/$(xdotool getwindowpid "$notepad")/cmdline" | sed 's/ *$//')
     [ "$command_line" = "Notepad.exe $WINE_DIR\\$document" ] ||
         e2e_fail "Notepad was started as: $command_line"
+    shows_document() {
+        wine_tool windows_reader edit "$document" >"$E2E_DIR/shown" &&
+            cmp -s "$E2E_DIR/shown" "$E2E_DIR/$document"
+    }
+    e2e_eventually shows_document || e2e_fail "Notepad shows $(od -c "$E2E_DIR/shown" | head -n 3)"
     e2e_focus "$notepad" "Notepad"
-    xdotool key --delay 100 ctrl+a ctrl+c
-    e2e_eventually wine_clipboard_holds "$E2E_DIR/$document" ||
-        e2e_fail "Notepad shows $(od -c "$E2E_DIR/clipboard" | head -n 3)"
     xdotool key alt+F4
     e2e_eventually e2e_no_visible_window "$document" || e2e_fail "Notepad did not close"
 }

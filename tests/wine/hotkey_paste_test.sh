@@ -59,14 +59,12 @@ wine_main_window_shown || e2e_fail "the palette is not shown"
 e2e_press_slot 1 1
 e2e_eventually window_state_is "minimised*" ||
     e2e_fail "the press did not minimise the palette: $(wine_tool windows_reader window "$E2E_MAIN_WINDOW_NAME")"
-printf 'note: pasted snippet' >"$E2E_DIR/expected"
-notepad_holds_paste() {
-    e2e_focus "$NOTEPAD" "Notepad"
-    xdotool key --delay 100 ctrl+a ctrl+c
-    wine_clipboard_holds "$E2E_DIR/expected"
-}
+# Read from Notepad's edit control: keys sent to copy it back could themselves be typed there
+# when a busy machine lets the modifier go first.
+notepad_text() { wine_tool windows_reader edit Notepad; }
+notepad_holds_paste() { [ "$(notepad_text)" = 'note: pasted snippet' ]; }
 e2e_eventually notepad_holds_paste ||
-    e2e_fail "Notepad holds $(od -c "$E2E_DIR/clipboard" | head -n 3), not the pasted snippet"
+    e2e_fail "Notepad holds '$(notepad_text)', not the pasted snippet"
 stop_notepad
 kill "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null || true

@@ -7,6 +7,9 @@
 //                                             "absent", or its first DWORD in decimal
 //   windows_reader formats                    the name or number of each format the clipboard
 //                                             offers, one a line
+//   windows_reader edit TITLE_PART            the text of the edit control of the first
+//                                             top-level window whose title holds TITLE_PART
+//                                             (Notepad's), read without touching its keys
 //   windows_reader window TITLE               the state of the top-level window of that title
 //                                             as Windows sees it: "minimised" or "shown", then
 //                                             " foreground" when it is the foreground window
@@ -118,6 +121,35 @@ int print_clipboard_text() {
     return status;
 }
 
+struct EditSearch {
+    std::wstring_view title_part;
+    HWND edit = nullptr;
+};
+
+BOOL CALLBACK find_edit_control(HWND window, LPARAM search_address) {
+    auto& search = *reinterpret_cast<EditSearch*>(search_address);
+    std::wstring title(512, L'\0');
+    title.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
+    if (title.find(search.title_part) == std::wstring::npos) {
+        return TRUE;
+    }
+    search.edit = ::FindWindowExW(window, nullptr, L"Edit", nullptr);
+    return search.edit == nullptr ? TRUE : FALSE;
+}
+
+int print_edit_text(const wchar_t* title_part) {
+    EditSearch search{title_part};
+    ::EnumWindows(find_edit_control, reinterpret_cast<LPARAM>(&search));
+    if (search.edit == nullptr) {
+        return 2;
+    }
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(search.edit)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(search.edit, text.data(), static_cast<int>(text.size()))));
+    return print_utf8(text) ? 0 : 1;
+}
+
 int print_window_state(const wchar_t* title) {
     HWND window = ::FindWindowW(nullptr, title);
     if (window == nullptr) {
@@ -146,12 +178,16 @@ int wmain(int argc, wchar_t* argv[]) {
     if (command == L"secret" && argc == 2) {
         return print_secret_formats();
     }
+    if (command == L"edit" && argc == 3) {
+        return print_edit_text(argv[2]);
+    }
     if (command == L"window" && argc == 3) {
         return print_window_state(argv[2]);
     }
     std::fputs(
         "usage: windows_reader profile FILE SECTION KEY | windows_reader clipboard | "
-        "windows_reader secret | windows_reader formats | windows_reader window TITLE\n",
+        "windows_reader secret | windows_reader formats | windows_reader edit TITLE_PART | "
+        "windows_reader window TITLE\n",
         stderr);
     return 1;
 }
