@@ -144,9 +144,12 @@ int print_edit_text(const wchar_t* title_part) {
     if (search.edit == nullptr) {
         return 2;
     }
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(search.edit)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(search.edit, text.data(), static_cast<int>(text.size()))));
+    // GetWindowText reads no control of another process: the control is asked itself.
+    const auto length =
+        static_cast<std::size_t>(::SendMessageW(search.edit, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::SendMessageW(search.edit, WM_GETTEXT, text.size(),
+                                                        reinterpret_cast<LPARAM>(text.data()))));
     return print_utf8(text) ? 0 : 1;
 }
 
